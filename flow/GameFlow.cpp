@@ -1,0 +1,178 @@
+#include "GameFlow.h"
+
+#include <string>
+#include <vector>
+
+namespace zellan {
+
+namespace {
+constexpr std::string_view GameTitle = "Zellan";
+constexpr std::string_view ReplayTitle = "Move";
+constexpr i16 BlackPass = -1;
+constexpr i16 WhitePass = -2;
+}  // namespace
+
+void GameFlow::Form_Load() {
+    game_.MoveCount = 0;
+    game_.FlipCount = 0;
+    journal_.ClearJournal();
+    game_.FillDirections();
+    SetUpBoard();
+    ShowFaces();
+}
+
+void GameFlow::SetUpBoard() {
+    game_.Turn = 0;
+    Enable(Command::Undo, false);
+    Enable(Command::Replay, false);
+    Enable(Command::Pass, false);
+    Enable(Command::Hint, true);
+    ShowTurn();
+    game_.LayOutStartPosition();
+    MarkLegalMoves();
+    CountDiscs();
+}
+
+void GameFlow::imgChess_Click(i16 Index) {
+    const bool firstMove = game_.MoveCount == 0;
+    const Face face = game_.Faces[Index];
+    if (IsPlayable(face)) {
+        // The move is in the journal before the board changes.
+        ++game_.MoveCount;
+        journal_.RecordMove(Index);
+        Enable(Command::Undo, true);
+        if (firstMove) Enable(Command::Replay, true);
+        Enable(Command::Pass, false);
+        PlayMove(Index);
+    } else if (face == Face::Black || face == Face::White) {
+        Message("It's not a empty square.", GameTitle, Icon::Information);
+    } else {
+        Message("That's not a valid move.", GameTitle, Icon::Information);
+    }
+    ShowFaces();
+}
+
+void GameFlow::PlayMove(i16 Index) {
+    // A square that is no move for the side to move places nothing; the counts are
+    // refreshed all the same.
+    if (IsPlayable(game_.Faces[Index])) {
+        game_.PlaceDisc(Index);
+        game_.PassTurn();
+        ShowTurn();
+        MarkLegalMoves();
+    }
+    CountDiscs();
+}
+
+void GameFlow::MarkLegalMoves() {
+    const CaptureCounts counts = game_.MarkLegalSquares();
+    if (counts.WhiteCaptureCount > 0 || counts.BlackCaptureCount > 0) NoMoveFlag_ = 0;
+
+    const bool blocked = game_.SpaceCount() > 0 &&
+                         (game_.Turn == 1 ? counts.WhiteCaptureCount : counts.BlackCaptureCount) == 0;
+    if (!blocked) return;
+    Message(game_.Turn == 1 ? "White can't move! Please press the pass button!"
+                            : "Black can't move! Please press the pass button!",
+            "Over", Icon::Warning);
+    Enable(Command::Pass, true);
+    // The flag survives from the previous marking: a second blocked side in a row
+    // means neither can move, and the game ends.
+    if (NoMoveFlag_ == 1) CheckGameOver(0);
+    NoMoveFlag_ = 1;
+}
+
+void GameFlow::cmdPass_Click() {
+    Enable(Command::Pass, false);
+    const i16 record = game_.Turn == 0 ? BlackPass : WhitePass;
+    game_.PassTurn();
+    ShowTurn();
+    journal_.RecordMove(record);
+    ++game_.MoveCount;
+    MarkLegalMoves();
+    ShowFaces();
+}
+
+void GameFlow::cmdUndo_Click() {
+    Enable(Command::Undo, false);
+    // After Undo the side to move has a legal square again (the one just emptied), so
+    // a Pass left enabled by the move taken back would let it pass with a move in hand.
+    Enable(Command::Pass, false);
+    i16 last = journal_.LastRecord();
+    journal_.DeleteLastRecord();
+    --game_.MoveCount;
+    if (last < 0) {
+        // A pass goes back together with the move that forced it; the flip list still
+        // describes that move.
+        game_.PassTurn();
+        last = journal_.LastRecord();
+        journal_.DeleteLastRecord();
+        --game_.MoveCount;
+    }
+    game_.TakeBackMove(last);
+    MarkLegalMoves();
+    ShowTurn();
+    CountDiscs();
+    ShowFaces();
+}
+
+void GameFlow::cmdReplay_Click() {
+    const std::vector<i16> records = journal_.Records();
+    SetUpBoard();
+    i16 passes = 0;
+    for (i16 i = 1; i <= game_.MoveCount; ++i) {
+        const i16 v = records.at(static_cast<std::size_t>(i - 1));
+        if (v >= 0) {
+            Enable(Command::Pass, false);
+            PlayMove(v);
+            Message("Move " + std::to_string(i - passes), ReplayTitle, Icon::Information);
+        } else {
+            Message(v == BlackPass ? "Player 1 pass!" : "Player 2 pass!", ReplayTitle, Icon::Information);
+            Enable(Command::Pass, false);
+            game_.PassTurn();
+            ShowTurn();
+            ++passes;
+            MarkLegalMoves();
+        }
+    }
+    Message("End of replay.", ReplayTitle, Icon::Information);
+    ShowFaces();
+}
+
+void GameFlow::cmdHint_Click() {
+    game_.Hint();
+    ShowFaces();
+}
+
+void GameFlow::ShowTurn() { screen_.ShowTurnFace(DiscFace(game_.Turn)); }
+
+void GameFlow::CountDiscs() {
+    screen_.SetCaption(Counter::Black, std::to_string(game_.DiscCount(BlackCode)));
+    screen_.SetCaption(Counter::White, std::to_string(game_.DiscCount(WhiteCode)));
+    CheckGameOver(-1);
+}
+
+void GameFlow::CheckGameOver(i16 mode) {
+    if (!GameOverDue(mode, game_.SpaceCount())) return;
+    // The captions are the record of the counts: the winner is read from them.
+    Message(WinnerText(screen_.Caption(Counter::Black), screen_.Caption(Counter::White)), WinnerTitle,
+            Icon::None);
+    Enable(Command::Undo, false);
+    Enable(Command::Pass, false);
+    Enable(Command::Hint, false);
+}
+
+void GameFlow::ShowFaces() {
+    for (i16 i = 0; i < 64; ++i) {
+        if (shownValid_ && shown_[i] == game_.Faces[i]) continue;
+        shown_[i] = game_.Faces[i];
+        screen_.SetFace(i, game_.Faces[i]);
+    }
+    shownValid_ = true;
+}
+
+void GameFlow::Message(std::string_view text, std::string_view title, Icon icon) {
+    ShowFaces();
+    screen_.Message(text, title, icon);
+}
+
+}  // namespace zellan

@@ -1,0 +1,74 @@
+// The procedures of the main window: everything that happens between a click and the
+// board at rest.
+//
+// How a turn passes:
+//   imgChess_Click(i)  a Legal or Hint face is a move: MoveCount + 1, the square is
+//                      journalled (RecordMove) before anything changes, Undo (and on
+//                      the first move of a game Replay) enabled, Pass disabled, then
+//                      PlayMove(i). A disc or an Empty face only gets a message.
+//   PlayMove(i)        places the disc and flips (Game::PlaceDisc), hands the turn
+//                      over, ShowTurn, MarkLegalMoves, CountDiscs.
+//   MarkLegalMoves     marks the new side's legal squares; when that side has none and
+//                      squares are empty, it is told to pass and Pass is enabled; the
+//                      second such message in a row ends the game (CheckGameOver(0)).
+//   cmdPass_Click      hands the turn over first, journals -1 (Black) or -2 (White),
+//                      MoveCount + 1, MarkLegalMoves.
+//   CountDiscs         writes the counts and, on a full board, CheckGameOver(-1)
+//                      announces the winner and disables Undo, Pass and Hint.
+// Undo takes back the last move (a pass together with the move before it); Replay
+// sets the start position up again and plays the journal with a message per step.
+//
+// A JournalError from the journal passes through unchanged: the program ends on it.
+#pragma once
+
+#include "Game.h"
+#include "Journal.h"
+#include "Screen.h"
+
+#include <array>
+
+namespace zellan {
+
+class GameFlow {
+public:
+    GameFlow(Screen& screen, Journal& journal) : screen_(screen), journal_(journal) {}
+
+    void Form_Load();
+    void cmdNewGame_Click() { Form_Load(); }
+    void mnuNewGame_Click() { Form_Load(); }
+    void imgChess_Click(i16 Index);
+    void cmdPass_Click();
+    void mnuPass_Click() { cmdPass_Click(); }
+    void cmdUndo_Click();
+    void mnuUndo_Click() { cmdUndo_Click(); }
+    void cmdReplay_Click();
+    void mnuReplay_Click() { cmdReplay_Click(); }
+    void cmdHint_Click();
+    void mnuHint_Click() { cmdHint_Click(); }
+
+    const Game& State() const { return game_; }
+    i16 NoMoveFlag() const { return NoMoveFlag_; }
+
+private:
+    void SetUpBoard();
+    void PlayMove(i16 Index);
+    void MarkLegalMoves();
+    void ShowTurn();
+    void CountDiscs();
+    void CheckGameOver(i16 mode);
+    void Enable(Command command, bool enabled) { screen_.SetEnabled(command, enabled); }
+    // Brings the squares on screen up to date with the game's faces. Runs before every
+    // message, so the board behind a message box is the board at that moment, and at
+    // the end of every handler.
+    void ShowFaces();
+    void Message(std::string_view text, std::string_view title, Icon icon);
+
+    Screen& screen_;
+    Journal& journal_;
+    Game game_;
+    i16 NoMoveFlag_ = 0;
+    std::array<Face, 64> shown_{};
+    bool shownValid_ = false;
+};
+
+}  // namespace zellan

@@ -1,0 +1,486 @@
+// Whole paths of play through the window's procedures, with a recording screen and a
+// real journal file in a temporary folder. After every action the invariants hold:
+// the screen shows the game's faces, codes agree with faces, the marks are exactly the
+// legal squares, MoveCount equals the journal's records and the journal replays to the
+// position on the board, the captions are the counts, and Pass is enabled only while
+// the side to move has no legal square in a game that has not ended.
+#include "GameChecks.h"
+#include "GameFlow.h"
+#include "RecordingScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace zellan;
+using namespace zellan::testing;
+
+namespace {
+
+constexpr const char* WhiteBlocked = "Over: White can't move! Please press the pass button!";
+constexpr const char* BlackBlocked = "Over: Black can't move! Please press the pass button!";
+constexpr const char* NotEmpty = "Zellan: It's not a empty square.";
+constexpr const char* NotValid = "Zellan: That's not a valid move.";
+constexpr const char* BlackWins = "The Winner: Black win the game!";
+constexpr const char* WhiteWins = "The Winner: White win the game!";
+constexpr const char* Tie = "The Winner: Tie";
+constexpr const char* EndOfReplay = "Move: End of replay.";
+constexpr i16 Pass = -1;  // in a game record: the side to move passes (written -1 or -2)
+
+// Whole games as journal records (square index, -1 Black passes, -2 White passes).
+const std::vector<i16> BlackWinGame = {43, 26, 21, 29, 17, 25, 37, 30, 19, 9,  24, 13, 23, 39, 22,
+                                       45, 4,  42, 41, 44, 1,  15, 20, 14, 53, 38, 31, 61, 47, 50,
+                                       58, 5,  54, 51, 60, 34, 6,  10, 12, 33, 32, 59, 3,  8,  52,
+                                       57, 18, 16, 49, 48, 40, 2,  0,  62, 7,  55, 56, 11, 63, 46};
+const std::vector<i16> WhiteWinGame = {20, 21, 29, 37, 38, 39, 43, 19, 13, 14, 45, 34, 41, 54, 18,
+                                       10, 44, 9,  15, 6,  26, 48, 12, 7,  42, 11, 4,  52, 25, 17,
+                                       46, 24, 30, 55, 62, 51, 2,  22, 58, 23, 31, 49, 40, 50, 57,
+                                       47, 56, 3,  16, 8,  0,  53, 32, 5,  61, 60, 63, 33, 59, 1};
+const std::vector<i16> TieGame = {20, 21, 34, 44, 53, 26, 19, 18, 11, 52, 14, 42, 41, 12, 50,
+                                  43, 25, 48, 29, 10, 51, 24, 2,  33, 45, 17, 9,  46, 13, 22,
+                                  40, 61, 23, 59, 30, 7,  15, 37, 56, 4,  5,  8,  47, 32, 3,
+                                  55, 57, 49, 1,  39, 60, 58, 62, 31, 16, 54, 38, 63, 0,  6};
+// White is blocked after Black's 0 (record 59), passes, and Black fills the board.
+const std::vector<i16> WhitePassGame = {20, 19, 34, 21, 12, 43, 42, 29, 52, 11, 22, 13, 6,  5,  2,  30,
+                                        14, 3,  18, 25, 31, 51, 50, 33, 16, 32, 4,  49, 17, 45, 56, 57,
+                                        24, 23, 38, 59, 60, 15, 7,  53, 46, 26, 61, 54, 39, 9,  44, 48,
+                                        63, 62, 1,  37, 47, 8,  55, 10, 41, 40, 0,  -2, 58};
+// Black is blocked twice near the end; after its second pass neither side can move
+// and square 58's neighbour stays empty.
+const std::vector<i16> NeitherCanMoveGame = {
+    43, 42, 29, 51, 49, 33, 59, 21, 14, 60, 41, 19, 26, 37, 24, 56, 12, 11, 3,  34, 45,
+    30, 23, 13, 57, 52, 20, 40, 6,  17, 50, 7,  5,  31, 10, 44, 53, 61, 48, 15, 62, 1,
+    32, 2,  9,  8,  54, 55, 38, 16, 39, 46, 18, 4,  47, 25, 22, 63, -1, 58, -1};
+// White loses its last disc on Black's 11th move: both sides are blocked.
+const std::vector<i16> WipeOutGame = {43, 42, 20, 21, 41, 12, 14, 34, 4, 13, 6, -2};
+
+class TempDir {
+public:
+    TempDir() {
+        static std::mt19937_64 random(std::random_device{}());
+        path_ = std::filesystem::temp_directory_path() / ("zellan-flow-" + std::to_string(random()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+Game ReplayOf(const std::vector<i16>& records) {
+    Game g;
+    g.FillDirections();
+    g.LayOutStartPosition();
+    for (i16 v : records) {
+        if (v >= 0) g.PlaceDisc(v);
+        g.PassTurn();
+    }
+    return g;
+}
+
+std::vector<std::string> Numbered(int from, int to) {
+    std::vector<std::string> lines;
+    for (int n = from; n <= to; ++n) lines.push_back("Move: Move " + std::to_string(n));
+    return lines;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class Flow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        flow.Form_Load();
+        CheckInvariants();
+    }
+
+    const Game& game() const { return flow.State(); }
+    bool Enabled(Command c) const { return screen.enabled.at(c); }
+    bool Ended() const { return !Enabled(Command::Hint); }
+
+    // One action: a square index, "pass", "undo", "replay", "hint" or "new". Returns
+    // the messages it showed, as "title: text".
+    std::vector<std::string> Do(const std::string& action) {
+        const std::size_t before = screen.messages.size();
+        if (action == "pass") flow.cmdPass_Click();
+        else if (action == "undo") flow.cmdUndo_Click();
+        else if (action == "replay") flow.cmdReplay_Click();
+        else if (action == "hint") flow.cmdHint_Click();
+        else if (action == "new") flow.cmdNewGame_Click();
+        else flow.imgChess_Click(static_cast<i16>(std::stoi(action)));
+        CheckInvariants();
+        std::vector<std::string> shown;
+        for (std::size_t i = before; i < screen.messages.size(); ++i) shown.push_back(screen.messages[i].Line());
+        return shown;
+    }
+
+    struct Step {
+        std::string action;
+        std::vector<std::string> messages;
+    };
+    void Run(const std::vector<Step>& script) {
+        for (const Step& step : script) EXPECT_EQ(Do(step.action), step.messages) << "after " << step.action;
+    }
+
+    // Plays journal records by clicking squares and pressing Pass; returns all messages.
+    std::vector<std::string> Play(const std::vector<i16>& records) {
+        std::vector<std::string> shown;
+        for (i16 v : records) {
+            SCOPED_TRACE("record " + std::to_string(v));
+            if (v >= 0) EXPECT_TRUE(IsPlayable(game().Faces[v]));
+            else EXPECT_TRUE(Enabled(Command::Pass));
+            shown = shown + Do(v >= 0 ? std::to_string(v) : "pass");
+        }
+        return shown;
+    }
+
+    void CheckInvariants() {
+        const Game& g = game();
+        for (int i = 0; i < 64; ++i) ASSERT_EQ(screen.faces[i], g.Faces[i]) << "square " << i << " not shown";
+        EXPECT_EQ(screen.turn, DiscFace(g.Turn));
+        ExpectCodesAgreeWithFaces(g);
+        std::set<int> marked = SquaresShowing(g, Face::Legal);
+        marked.merge(SquaresShowing(g, Face::Hint));
+        const std::set<int> legal = OracleLegalSquares(g, g.OwnCode());
+        EXPECT_EQ(marked, legal);
+        const std::vector<i16> records = journal.Records();
+        EXPECT_EQ(g.MoveCount, static_cast<i16>(records.size()));
+        const Game replayed = ReplayOf(records);
+        EXPECT_EQ(replayed.Board, g.Board);
+        EXPECT_EQ(replayed.Turn, g.Turn);
+        EXPECT_EQ(screen.captions[Counter::Black], std::to_string(g.DiscCount(BlackCode)));
+        EXPECT_EQ(screen.captions[Counter::White], std::to_string(g.DiscCount(WhiteCode)));
+        if (Enabled(Command::Pass)) {
+            EXPECT_TRUE(legal.empty()) << "Pass enabled while the side to move has a legal square";
+            EXPECT_FALSE(Ended()) << "Pass enabled after the end of the game";
+        }
+    }
+
+    TempDir dir;
+    Journal journal{dir.path() / "moves.mdb"};
+    RecordingScreen screen{journal};
+    GameFlow flow{screen, journal};
+};
+
+// --- start-up and new game -------------------------------------------------------
+
+TEST_F(Flow, StartUpShowsTheStartPositionWithBlackToMove) {
+    // The first display: Black in the turn indicator, its four legal squares marked but
+    // drawn empty, counts 2 and 2, an empty journal, only Hint of the four enabled.
+    EXPECT_EQ(screen.turn, Face::Black);
+    EXPECT_EQ(SquaresShowing(game(), Face::Legal), (std::set<int>{20, 29, 34, 43}));
+    EXPECT_EQ(screen.captions[Counter::Black], "2");
+    EXPECT_EQ(screen.captions[Counter::White], "2");
+    EXPECT_EQ(journal.RecordCount(), 0);
+    EXPECT_FALSE(Enabled(Command::Undo));
+    EXPECT_FALSE(Enabled(Command::Replay));
+    EXPECT_FALSE(Enabled(Command::Pass));
+    EXPECT_TRUE(Enabled(Command::Hint));
+    EXPECT_TRUE(screen.messages.empty());
+}
+
+TEST_F(Flow, StartUpEmptiesAJournalLeftByAnEarlierRun) {
+    // Records of an earlier game are gone before the first move.
+    journal.RecordMove(29);
+    journal.RecordMove(37);
+    flow.Form_Load();
+    EXPECT_EQ(journal.RecordCount(), 0);
+    EXPECT_EQ(game().MoveCount, 0);
+}
+
+TEST_F(Flow, NewGameRestoresTheStartStateFromAnyMoment) {
+    // Mid-game, after a finished game, and twice in a row: the same start state.
+    const auto startFaces = screen.faces;
+    for (const std::vector<i16>& before : {std::vector<i16>{43, 44, 37}, WipeOutGame, std::vector<i16>{}}) {
+        Play(before);
+        EXPECT_TRUE(Do("new").empty());
+        EXPECT_TRUE(Do("new").empty());
+        EXPECT_EQ(screen.faces, startFaces);
+        EXPECT_EQ(screen.turn, Face::Black);
+        EXPECT_EQ(journal.RecordCount(), 0);
+        EXPECT_FALSE(Enabled(Command::Undo));
+        EXPECT_FALSE(Enabled(Command::Replay));
+        EXPECT_FALSE(Enabled(Command::Pass));
+        EXPECT_TRUE(Enabled(Command::Hint));
+        EXPECT_EQ(flow.NoMoveFlag(), 0);
+    }
+}
+
+TEST_F(Flow, NewGameAfterANoMoveMessageForgetsIt) {
+    // Pass goes off with the abandoned game, and the next no-move message of the new
+    // game is the first of its kind, not the second.
+    const std::vector<i16> toBlock(WhitePassGame.begin(), WhitePassGame.begin() + 59);
+    EXPECT_EQ(Play(toBlock).back(), WhiteBlocked);
+    EXPECT_TRUE(Enabled(Command::Pass));
+    Do("new");
+    EXPECT_FALSE(Enabled(Command::Pass));
+    EXPECT_EQ(flow.NoMoveFlag(), 0);
+    EXPECT_EQ(Play(toBlock), std::vector<std::string>{WhiteBlocked});
+    EXPECT_TRUE(Enabled(Command::Hint));
+}
+
+// --- clicks and moves ------------------------------------------------------------
+
+TEST_F(Flow, ClicksThatAreNoMoveOnlyGetTheirMessage) {
+    // A disc or an empty square that flanks nothing: a message, and nothing else.
+    Run({
+        {"27", {NotEmpty}},
+        {"28", {NotEmpty}},
+        {"0", {NotValid}},
+        {"21", {NotValid}},
+    });
+    EXPECT_EQ(journal.RecordCount(), 0);
+    EXPECT_FALSE(Enabled(Command::Undo));
+    for (const ShownMessage& m : screen.messages) EXPECT_EQ(m.icon, Icon::Information);
+}
+
+TEST_F(Flow, AMoveIsJournalledAndHandsTheTurnOver) {
+    // Black on 29 turns 28; White is to move with 19, 21 and 37; counts 4 and 1.
+    Run({{"29", {}}});
+    EXPECT_EQ(journal.Records(), std::vector<i16>{29});
+    EXPECT_EQ(game().Faces[28], Face::Black);
+    EXPECT_EQ(screen.turn, Face::White);
+    EXPECT_EQ(SquaresShowing(game(), Face::Legal), (std::set<int>{19, 21, 37}));
+    EXPECT_EQ(screen.captions[Counter::Black], "4");
+    EXPECT_EQ(screen.captions[Counter::White], "1");
+    EXPECT_TRUE(Enabled(Command::Undo));
+    EXPECT_TRUE(Enabled(Command::Replay));
+    EXPECT_FALSE(Enabled(Command::Pass));
+}
+
+TEST_F(Flow, AHintSquareIsAMoveAndTheOtherHintsGo) {
+    // After Hint, a click on a Hint face plays; the new marks are Legal, not Hint.
+    Run({{"hint", {}}, {"hint", {}}});
+    EXPECT_EQ(SquaresShowing(game(), Face::Hint), (std::set<int>{20, 29, 34, 43}));
+    EXPECT_EQ(journal.RecordCount(), 0);
+    Run({{"43", {}}});
+    EXPECT_TRUE(SquaresShowing(game(), Face::Hint).empty());
+    EXPECT_EQ(journal.Records(), std::vector<i16>{43});
+}
+
+TEST_F(Flow, OnlyTheFirstMoveOfAGameEnablesReplay) {
+    // Replay disables itself; a later move leaves it off; after Undo of the first
+    // move the next move is a first move again.
+    Run({{"29", {}}, {"37", {}}, {"replay", {"Move: Move 1", "Move: Move 2", EndOfReplay}}});
+    EXPECT_FALSE(Enabled(Command::Replay));
+    Run({{"45", {}}});
+    EXPECT_FALSE(Enabled(Command::Replay));
+    EXPECT_TRUE(Enabled(Command::Undo));
+
+    Do("new");
+    Run({{"29", {}}, {"undo", {}}});
+    EXPECT_EQ(game().MoveCount, 0);
+    EXPECT_TRUE(Enabled(Command::Replay));
+    Run({{"replay", {EndOfReplay}}});
+    EXPECT_FALSE(Enabled(Command::Replay));
+    Run({{"29", {}}});
+    EXPECT_TRUE(Enabled(Command::Replay));
+}
+
+// --- no move, pass and the end of the game -----------------------------------------
+
+TEST_F(Flow, ABlockedSideIsToldBeforeTheCountsChangeAndCanPass) {
+    // Black's 0 leaves White without a square: the message comes with the move already
+    // journalled and on the board but the counts not yet refreshed.
+    const std::vector<i16> toBlock(WhitePassGame.begin(), WhitePassGame.begin() + 59);
+    Play(std::vector<i16>(toBlock.begin(), toBlock.end() - 1));
+    const std::string blackBefore = screen.captions[Counter::Black];
+    EXPECT_EQ(Do("0"), std::vector<std::string>{WhiteBlocked});
+    const ShownMessage& blocked = screen.messages.back();
+    EXPECT_EQ(blocked.icon, Icon::Warning);
+    EXPECT_EQ(blocked.blackCaption, blackBefore);
+    EXPECT_EQ(blocked.faces[0], Face::Black);
+    EXPECT_EQ(blocked.journalRecords, 59);
+    EXPECT_TRUE(Enabled(Command::Pass));
+    EXPECT_EQ(flow.NoMoveFlag(), 1);
+
+    // A click on an empty square is still no move.
+    EXPECT_EQ(Do("58"), std::vector<std::string>{NotValid});
+
+    const auto captions = screen.captions;
+    EXPECT_TRUE(Do("pass").empty());
+    EXPECT_EQ(journal.Records().back(), -2);
+    EXPECT_EQ(game().MoveCount, 60);
+    EXPECT_EQ(screen.turn, Face::Black);
+    EXPECT_EQ(screen.captions, captions);
+    EXPECT_FALSE(Enabled(Command::Pass));
+    EXPECT_EQ(flow.NoMoveFlag(), 0);
+    EXPECT_TRUE(Enabled(Command::Undo));
+
+    // Play goes on, and the last square ends the game with no no-move message.
+    EXPECT_EQ(Do("58"), std::vector<std::string>{BlackWins});
+    EXPECT_EQ(screen.messages.back().icon, Icon::None);
+}
+
+TEST_F(Flow, WholeGamesEndWithTheWinnerAndLockTheGameCommands) {
+    // Full boards with a Black win, a White win and a tie; a game where neither side
+    // can move with a square left; a game where White is wiped out.
+    struct Case { const char* name; const std::vector<i16>& records; std::vector<std::string> messages; };
+    const Case cases[] = {
+        {"black wins", BlackWinGame, {BlackWins}},
+        {"white wins", WhiteWinGame, {WhiteWins}},
+        {"tie", TieGame, {Tie}},
+        {"white passes", WhitePassGame, {WhiteBlocked, BlackWins}},
+        {"neither can move", NeitherCanMoveGame, {BlackBlocked, BlackBlocked, WhiteBlocked, WhiteWins}},
+        {"white wiped out", WipeOutGame, {WhiteBlocked, BlackBlocked, BlackWins}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Do("new");
+        EXPECT_EQ(Play(c.records), c.messages);
+        EXPECT_FALSE(Enabled(Command::Undo));
+        EXPECT_FALSE(Enabled(Command::Pass));
+        EXPECT_FALSE(Enabled(Command::Hint));
+        EXPECT_TRUE(Enabled(Command::Replay));
+        EXPECT_TRUE(SquaresShowing(game(), Face::Legal).empty());
+        EXPECT_EQ(journal.Records(), c.records);
+        // After the end every click is one of the two messages.
+        EXPECT_EQ(Do("27"), std::vector<std::string>{NotEmpty});
+    }
+}
+
+TEST_F(Flow, TheWinnerIsReadFromTheCaptionsAsNumbers) {
+    // 17 to 0 on the wiped-out board: "17" is compared as a number, and the counts
+    // shown when the message appears are the final ones.
+    Play(WipeOutGame);
+    const ShownMessage& winner = screen.messages.back();
+    EXPECT_EQ(winner.Line(), BlackWins);
+    EXPECT_EQ(winner.blackCaption, std::to_string(game().DiscCount(BlackCode)));
+    EXPECT_EQ(winner.whiteCaption, "0");
+}
+
+// --- undo --------------------------------------------------------------------------
+
+TEST_F(Flow, UndoOfTheFirstMoveReturnsToTheStart) {
+    // The journal is empty again, counts 2 and 2, Black to move; Replay stays enabled.
+    const auto startFaces = screen.faces;
+    Run({{"29", {}}, {"undo", {}}});
+    EXPECT_EQ(screen.faces, startFaces);
+    EXPECT_EQ(journal.RecordCount(), 0);
+    EXPECT_EQ(screen.captions[Counter::Black], "2");
+    EXPECT_EQ(screen.turn, Face::Black);
+    EXPECT_FALSE(Enabled(Command::Undo));
+    EXPECT_TRUE(Enabled(Command::Replay));
+}
+
+TEST_F(Flow, UndoRestoresDiscsTurnedInSeveralDirections) {
+    // Black's 19 turned 28, 27 and 35: all three go back to White.
+    Run({{"43", {}}, {"44", {}}, {"37", {}}, {"26", {}}});
+    const auto before = screen.faces;
+    Run({{"19", {}}, {"undo", {}}});
+    EXPECT_EQ(screen.faces, before);
+    EXPECT_EQ(journal.Records(), (std::vector<i16>{43, 44, 37, 26}));
+    EXPECT_EQ(screen.turn, Face::Black);
+}
+
+TEST_F(Flow, UndoOfAMoveThatBlockedTheOpponentTurnsPassOff) {
+    // The move that left White without a square goes back; Black has moves again.
+    Play(std::vector<i16>(WhitePassGame.begin(), WhitePassGame.begin() + 59));
+    ASSERT_TRUE(Enabled(Command::Pass));
+    Run({{"undo", {}}});
+    EXPECT_FALSE(Enabled(Command::Pass));
+    EXPECT_EQ(screen.turn, Face::Black);
+    EXPECT_EQ(game().MoveCount, 58);
+}
+
+TEST_F(Flow, UndoAfterAPassTakesBackThePassAndTheMoveBeforeIt) {
+    // White passed after Black's 0: both records go, Black is to move again and its
+    // 0 is a legal square again.
+    Play(std::vector<i16>(WhitePassGame.begin(), WhitePassGame.begin() + 58));
+    const auto before = screen.faces;
+    const auto captions = screen.captions;
+    Run({{"0", {WhiteBlocked}}, {"pass", {}}, {"undo", {}}});
+    EXPECT_EQ(game().MoveCount, 58);
+    EXPECT_EQ(screen.faces, before);
+    EXPECT_EQ(screen.captions, captions);
+    EXPECT_EQ(screen.turn, Face::Black);
+    EXPECT_FALSE(Enabled(Command::Undo));
+    EXPECT_FALSE(Enabled(Command::Pass));
+    // The game goes on from there as before.
+    Run({{"0", {WhiteBlocked}}, {"pass", {}}, {"58", {BlackWins}}});
+}
+
+// --- replay ------------------------------------------------------------------------
+
+TEST_F(Flow, ReplayStopsAfterEveryStepWithThePositionOfThatStep) {
+    // Each message appears with the board of its step already on screen.
+    const std::vector<i16> records = {43, 44, 37, 26, 19};
+    Play(records);
+    Run({{"replay", Numbered(1, 5) + std::vector<std::string>{EndOfReplay}}});
+    const auto replayMessages = std::vector<ShownMessage>(screen.messages.end() - 6, screen.messages.end());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const Game expected = ReplayOf(std::vector<i16>(records.begin(), records.begin() + i + 1));
+        for (i16 s = 0; s < 64; ++s)
+            EXPECT_EQ(CodeOf(*replayMessages[i].faces[s]), expected.Board[SquareX(s)][SquareY(s)])
+                << "message " << i << " square " << s;
+        EXPECT_EQ(replayMessages[i].icon, Icon::Information);
+    }
+    EXPECT_EQ(journal.Records(), records);
+    EXPECT_FALSE(Enabled(Command::Undo));
+}
+
+TEST_F(Flow, ReplayNumbersMovesWithoutCountingPasses) {
+    // White's no-move message comes before the "Move" of the move that caused it, the
+    // pass takes no number, and the last move brings the winner's message again.
+    Play(WhitePassGame);
+    const std::vector<std::string> expected =
+        Numbered(1, 58) + std::vector<std::string>{WhiteBlocked, "Move: Move 59", "Move: Player 2 pass!",
+                                                   BlackWins, "Move: Move 60", EndOfReplay};
+    EXPECT_EQ(Do("replay"), expected);
+    EXPECT_FALSE(Enabled(Command::Hint));
+    EXPECT_EQ(game().MoveCount, 61);
+}
+
+TEST_F(Flow, ReplayEndingOnAPassLeavesPassOffAndPlayGoesOn) {
+    // The last record is White's pass: its message, then the end; Black plays on and
+    // Undo works on the journal as before.
+    const std::vector<i16> toPass(WhitePassGame.begin(), WhitePassGame.begin() + 60);
+    Play(toPass);
+    const auto faces = screen.faces;
+    const std::vector<std::string> expected =
+        Numbered(1, 58) + std::vector<std::string>{WhiteBlocked, "Move: Move 59", "Move: Player 2 pass!", EndOfReplay};
+    EXPECT_EQ(Do("replay"), expected);
+    EXPECT_EQ(screen.faces, faces);
+    EXPECT_FALSE(Enabled(Command::Pass));
+    EXPECT_EQ(screen.turn, Face::Black);
+    Run({{"58", {BlackWins}}, {"new", {}}});
+    Play({43, 44, 37});
+    Run({{"replay", Numbered(1, 3) + std::vector<std::string>{EndOfReplay}}, {"26", {}}, {"undo", {}}});
+    EXPECT_EQ(journal.Records(), (std::vector<i16>{43, 44, 37}));
+}
+
+TEST_F(Flow, ReplayAfterABlockingMoveLeavesPassOnForTheBlockedSide) {
+    // Replay stops where the journal does: White blocked again, and may pass.
+    Play(std::vector<i16>(WhitePassGame.begin(), WhitePassGame.begin() + 59));
+    const auto expected = Numbered(1, 58) + std::vector<std::string>{WhiteBlocked, "Move: Move 59", EndOfReplay};
+    EXPECT_EQ(Do("replay"), expected);
+    EXPECT_TRUE(Enabled(Command::Pass));
+    Run({{"pass", {}}});
+    EXPECT_EQ(journal.Records().back(), -2);
+}
+
+TEST_F(Flow, ReplayOfGamesThatEndedWithoutMoves) {
+    // Both no-move messages and the winner appear again at the same points.
+    Play(WipeOutGame);
+    // The first no-move message belongs to move 11 and comes before its "Move".
+    const auto expected = Numbered(1, 10) + std::vector<std::string>{WhiteBlocked, "Move: Move 11",
+                                                                     "Move: Player 2 pass!", BlackBlocked,
+                                                                     BlackWins, EndOfReplay};
+    EXPECT_EQ(Do("replay"), expected);
+    EXPECT_FALSE(Enabled(Command::Pass));
+    EXPECT_FALSE(Enabled(Command::Undo));
+}
+
+TEST_F(Flow, ReplayAfterUndoSkipsTheMoveTakenBack) {
+    Run({{"29", {}}, {"37", {}}, {"undo", {}}, {"replay", {"Move: Move 1", EndOfReplay}}});
+    EXPECT_EQ(journal.Records(), std::vector<i16>{29});
+    EXPECT_EQ(screen.turn, Face::White);
+}
+
+}  // namespace
