@@ -1,0 +1,69 @@
+// The move journal: one record per move or pass of the game in progress, in the order
+// they were made, kept in the SQLite file moves.mdb (table `moves`, field `moves`).
+//
+// Record values: 0..63 a disc placed on that square, -1 Black passed, -2 White passed.
+// A value read back that is none of these is a JournalError, never an index.
+//
+// Opening takes the file for this program alone, so a second copy of the game in the
+// same folder is refused at once instead of writing between our records. A missing
+// file or table is created. A file that is not our journal or is damaged is refused
+// before anything is written to it, and is left byte for byte as it was. Every change
+// is committed durably (one fsync of the write-ahead log) before the call returns;
+// closing copies the log into the file, so any SQLite reader sees every record.
+// Any failure is a JournalError.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zellan {
+
+// A journal failure. what() is the whole message for the player: it names the file
+// and says in plain words what is wrong.
+class JournalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Journal {
+public:
+    // Opens `file` (a bare name is looked for in the current folder), creating the
+    // file or the table when missing.
+    explicit Journal(std::filesystem::path file = "moves.mdb");
+    ~Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    void ClearJournal();
+    void RecordMove(std::int16_t value);
+    int RecordCount() const;
+    std::int16_t LastRecord() const;  // the table must hold a record
+    void DeleteLastRecord();          // the table must hold a record
+    std::vector<std::int16_t> Records() const;  // from the first, in append order
+
+private:
+    struct Statements;
+    enum class Doing { Opening, Creating, Reading, Writing };
+
+    void Open(bool existed);
+    void CheckContents(bool& hasTable);
+    void Prepare();
+    std::string QueryText(const char* sql, Doing doing) const;
+    void Exec(const char* sql, Doing doing) const;
+    std::int16_t RecordAt(sqlite3_stmt* statement) const;
+    [[noreturn]] void Fail(int rc, Doing doing) const;
+    [[noreturn]] void Fail(const std::string& cause, bool leftAsItIs = false) const;
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    std::unique_ptr<Statements> statements_;
+};
+
+}  // namespace zellan
