@@ -203,10 +203,17 @@ std::int16_t Journal::RecordAt(sqlite3_stmt* statement) const {
 }
 
 void Journal::ClearJournal() {
-    sqlite3_stmt* clear = statements_->clear.get();
-    ResetOnExit reset(clear);
-    const int rc = sqlite3_step(clear);
-    if (rc != SQLITE_DONE) Fail(rc, Doing::Writing);
+    {
+        sqlite3_stmt* clear = statements_->clear.get();
+        ResetOnExit reset(clear);
+        const int rc = sqlite3_step(clear);
+        if (rc != SQLITE_DONE) Fail(rc, Doing::Writing);
+    }
+    // Copy the log into the file now that a game begins: the game's records then
+    // overwrite the log from its start instead of growing it, and a write over blocks
+    // the file already has is synced faster than one that makes the file longer.
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK) Fail(rc, Doing::Writing);
 }
 
 void Journal::RecordMove(std::int16_t value) {
