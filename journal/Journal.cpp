@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
@@ -80,7 +81,8 @@ void Journal::Open(bool existed) {
     if (rc != SQLITE_OK) {
         if (!existed) {
             const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
-            if (access(folder.c_str(), W_OK) != 0) Fail("its folder is read-only");
+            if (access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+                Fail("its folder is read-only");
         }
         Fail(rc, existed ? Doing::Opening : Doing::Creating);
     }
@@ -202,13 +204,14 @@ std::int16_t Journal::RecordAt(sqlite3_stmt* statement) const {
     return static_cast<std::int16_t>(value);
 }
 
+void Journal::Change(sqlite3_stmt* statement) {
+    ResetOnExit reset(statement);
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) Fail(rc, Doing::Writing);
+}
+
 void Journal::ClearJournal() {
-    {
-        sqlite3_stmt* clear = statements_->clear.get();
-        ResetOnExit reset(clear);
-        const int rc = sqlite3_step(clear);
-        if (rc != SQLITE_DONE) Fail(rc, Doing::Writing);
-    }
+    Change(statements_->clear.get());
     // Copy the log into the file now that a game begins: the game's records then
     // overwrite the log from its start instead of growing it, and a write over blocks
     // the file already has is synced faster than one that makes the file longer.
@@ -219,11 +222,8 @@ void Journal::ClearJournal() {
 void Journal::RecordMove(std::int16_t value) {
     if (!IsRecordValue(value))
         Fail(std::to_string(value) + " is neither a move nor a pass, so it was not recorded");
-    sqlite3_stmt* insert = statements_->insert.get();
-    ResetOnExit reset(insert);
-    sqlite3_bind_int(insert, 1, value);
-    const int rc = sqlite3_step(insert);
-    if (rc != SQLITE_DONE) Fail(rc, Doing::Writing);
+    sqlite3_bind_int(statements_->insert.get(), 1, value);
+    Change(statements_->insert.get());
 }
 
 int Journal::RecordCount() const {
@@ -244,10 +244,7 @@ std::int16_t Journal::LastRecord() const {
 }
 
 void Journal::DeleteLastRecord() {
-    sqlite3_stmt* deleteLast = statements_->deleteLast.get();
-    ResetOnExit reset(deleteLast);
-    const int rc = sqlite3_step(deleteLast);
-    if (rc != SQLITE_DONE) Fail(rc, Doing::Writing);
+    Change(statements_->deleteLast.get());
     if (sqlite3_changes(db_) == 0) Fail("it holds no record to take back");
 }
 

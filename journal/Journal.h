@@ -57,6 +57,7 @@ private:
     void Prepare();
     std::string QueryText(const char* sql, Doing doing) const;
     void Exec(const char* sql, Doing doing) const;
+    void Change(sqlite3_stmt* statement);  // committed durably when it returns
     std::int16_t RecordAt(sqlite3_stmt* statement) const;
     [[noreturn]] void Fail(int rc, Doing doing) const;
     [[noreturn]] void Fail(const std::string& cause, bool leftAsItIs = false) const;
