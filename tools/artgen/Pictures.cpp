@@ -112,8 +112,11 @@ void paintFrame(QImage& image, double scale)
         rails[i].taper = 0.01 * (i % 2 ? -1 : 1);
         rails[i].ringSpacing = 9.5 + 0.6 * i;
     }
-    // Each rail is gently rounded across its width: a little darker at its edges.
-    auto rounded = [](double fraction) { return 0.86 + 0.14 * std::sqrt(std::sin(3.14159265358979 * clamp01(fraction))); };
+    // Each rail is gently rounded across its width: a little darker at its
+    // edges. The frame is stained a shade darker than the panel beside it.
+    auto rounded = [](double fraction) {
+        return 0.80 + 0.12 * std::sqrt(std::sin(3.14159265358979 * clamp01(fraction)));
+    };
     paintTexture(
         image, scale, deviceColumns(0, kSeamLeft, kBoardHeight, scale),
         [&](double x, double y) {

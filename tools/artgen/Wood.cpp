@@ -61,12 +61,12 @@ Rgb woodAt(const WoodStyle& style, double across, double along)
 
 WoodStyle boxWood(std::uint32_t seed)
 {
-    return {seed, {178, 106, 54}, {98, 46, 18}, 11.0, 0.0, 60.0, 0.05, 1.0};
+    return {seed, {172, 100, 50}, {92, 42, 16}, 11.0, 0.0, 60.0, 0.05, 1.0};
 }
 
 WoodStyle lightWood(std::uint32_t seed)
 {
-    return {seed, {228, 162, 96}, {150, 84, 36}, 5.0, 0.0, 50.0, 0.04, 0.6};
+    return {seed, {216, 146, 80}, {146, 80, 34}, 5.0, 0.0, 50.0, 0.04, 0.6};
 }
 
 }  // namespace art
