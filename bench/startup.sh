@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Start-up benchmark: zellan against the floor program, alternating, under an Xvfb of
+# its own.  usage: startup.sh STARTUP_TIMER ZELLAN FLOOR [RUNS]
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../ui/tests/xvfb.sh
+source "$here/../ui/tests/xvfb.sh"
+trap xvfb_stop EXIT
+xvfb_start
+"$1" "${4:-20}" "zellan=$2" "floor=$3"

@@ -1,0 +1,31 @@
+// Small helpers shared by the three windows for laying out their controls as designed.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace zellan {
+
+// Twips to pixels at 15 twips per pixel, rounded to the nearest pixel.
+constexpr int Px(int twips) { return twips >= 0 ? (2 * twips + 15) / 30 : -((-2 * twips + 15) / 30); }
+constexpr QRect Twips(int left, int top, int width, int height) {
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+// A label as the windows use them: transparent, borderless, top-aligned unless
+// `alignment` says otherwise, its text in `colour`.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text, const QFont& font,
+                  const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// Places `window` (its client area) in the middle of `area`.
+void CentreOn(QWidget* window, const QRect& area);
+
+// Fixed single-line border: a title bar with the window menu and the close box only.
+void SetFixedWindowFlags(QWidget* window);
+
+}  // namespace zellan

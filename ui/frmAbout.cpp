@@ -1,0 +1,55 @@
+#include "frmAbout.h"
+
+#include "Controls.h"
+#include "Fonts.h"
+#include "ImageControl.h"
+#include "Pictures.h"
+
+#include <QLabel>
+
+namespace zellan {
+
+frmAbout::frmAbout() {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Zellan"));
+    SetFixedWindowFlags(this);
+    setFixedSize(Px(5730), Px(1905));
+
+    // Created from the bottom of the stack up.
+    auto* imgBG = new ImageControl(this);
+    imgBG->setObjectName(QStringLiteral("imgBG"));
+    imgBG->SetPicture(LoadPicture(QStringLiteral("wood.jpg")));
+
+    const QColor highlightedText = palette().color(QPalette::HighlightedText);
+
+    // The rule under the title, from (240, 720) to (5640, 720) twips.
+    auto* Line1 = new QWidget(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setGeometry(Px(240), Px(720), Px(5640 - 240), 1);
+    Line1->setAutoFillBackground(true);
+    QPalette linePalette = Line1->palette();
+    linePalette.setColor(QPalette::Window, highlightedText);
+    Line1->setPalette(linePalette);
+
+    const QColor lightGreen(192, 255, 192);  // the back colour of the two title labels, hidden by their transparency
+    QLabel* lblVersion = MakeLabel(this, "lblVersion", Twips(1320, 360, 885, 225), QStringLiteral("Version 1.0"),
+                                   ArialFont(Pt8), highlightedText);
+    QLabel* lblTitle = MakeLabel(this, "lblTitle", Twips(240, 240, 1125, 360), QStringLiteral("Zellan"),
+                                 ArialFont(Pt14, true), QColor(255, 255, 255));
+    for (QLabel* label : {lblVersion, lblTitle}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, lightGreen);
+        label->setPalette(palette);
+    }
+
+    const QFont font = ArialFont(Pt10);
+    MakeLabel(this, "Label1", Twips(240, 960, 4455, 255), QStringLiteral("Programmers: the Zellan developers"), font,
+              highlightedText);
+    // Wider than first drawn (1695 twips), so that the whole line shows.
+    MakeLabel(this, "Label2", Twips(240, 1200, 2010, 255), QStringLiteral("Class: Desktop Games"), font,
+              highlightedText);
+    MakeLabel(this, "Label3", Twips(240, 1440, 1935, 255), QStringLiteral("Date: April 24, 2006\n"), font,
+              highlightedText);
+}
+
+}  // namespace zellan

@@ -1,0 +1,47 @@
+#include "frmHTP.h"
+
+#include "Controls.h"
+#include "Fonts.h"
+#include "ImageControl.h"
+#include "Pictures.h"
+
+#include <QLabel>
+
+namespace zellan {
+
+namespace {
+
+const char* const Rules =
+    "Zellan is a game for two players, Black and White. Black moves first; after that the players take turns, "
+    "each placing one disc of their own colour face up on an empty square. Once a disc is on the board it never "
+    "moves again, but it may be turned over, and then it shows the other colour.\n"
+    "\n"
+    "A move is allowed only if it captures at least one of the opponent's discs. To move, click the square you "
+    "choose; if you are not sure where you can play, choose Hint and the program marks every square where a legal "
+    "move can be made. A disc, or an unbroken line of discs of one colour, is captured when it becomes enclosed at "
+    "both ends by discs of the opponent, one of which is the disc just placed. Captures run along rows, columns "
+    "and diagonals, in any of the eight directions from the new disc, and one move may capture in several "
+    "directions at once. Every captured disc is turned over to the colour of the player who captured it, so a single "
+    "move can change the look of the whole board.";
+
+}  // namespace
+
+frmHTP::frmHTP() {
+    setObjectName(QStringLiteral("frmHTP"));
+    setWindowTitle(QStringLiteral("How to play"));
+    SetFixedWindowFlags(this);
+    setFixedSize(Px(6345), Px(4665));
+
+    auto* imgBG = new ImageControl(this);
+    imgBG->setObjectName(QStringLiteral("imgBG"));
+    imgBG->SetPicture(LoadPicture(QStringLiteral("wood.jpg")));
+
+    const QColor highlightedText = palette().color(QPalette::HighlightedText);
+    MakeLabel(this, "lblRule", Twips(2400, 120, 1575, 375), QStringLiteral("How to play"), ArialFont(Pt14),
+              highlightedText);
+    QLabel* lblContent = MakeLabel(this, "lblContent", Twips(120, 480, 6015, 5535), QString::fromUtf8(Rules),
+                                   ArialFont(Pt10), highlightedText);
+    lblContent->setWordWrap(true);
+}
+
+}  // namespace zellan

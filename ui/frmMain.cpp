@@ -1,0 +1,236 @@
+#include "frmMain.h"
+
+#include "Controls.h"
+#include "Fonts.h"
+#include "ImageControl.h"
+#include "JournalGuard.h"
+#include "PictureButton.h"
+#include "Pictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace zellan {
+
+namespace {
+
+// Left of the squares by column and top by row, in twips: the cells of the grid drawn
+// on the board picture.
+constexpr std::array<int, 8> ColumnLeft = {550, 1260, 1980, 2700, 3420, 4140, 4865, 5580};
+constexpr std::array<int, 8> RowTop = {520, 1230, 1950, 2670, 3390, 4110, 4830, 5550};
+
+QMessageBox::Icon ToQt(Icon icon) {
+    switch (icon) {
+        case Icon::Information: return QMessageBox::Information;
+        case Icon::Warning: return QMessageBox::Warning;
+        case Icon::Critical: return QMessageBox::Critical;
+        case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Zellan"));
+    setWindowIcon(QIcon(LoadPicture(QStringLiteral("icon.png"))));
+    SetFixedWindowFlags(this);
+
+    faces_[static_cast<std::size_t>(Face::Empty)] = LoadPicture(QStringLiteral("empty.gif"));
+    faces_[static_cast<std::size_t>(Face::Legal)] = LoadPicture(QStringLiteral("empty.gif"));
+    faces_[static_cast<std::size_t>(Face::Hint)] = LoadPicture(QStringLiteral("hint.gif"));
+    faces_[static_cast<std::size_t>(Face::Black)] = LoadPicture(QStringLiteral("black.gif"));
+    faces_[static_cast<std::size_t>(Face::White)] = LoadPicture(QStringLiteral("white.gif"));
+
+    BuildControls();
+    BuildMenus();
+    // The client area is fixed at 610 x 448 px; the window is that plus the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(610, 448);
+    setCentralWidget(client);
+
+    auto image = [client](const char* name, const QRect& geometry) {
+        auto* control = new ImageControl(client);
+        control->setObjectName(QLatin1String(name));
+        control->setGeometry(geometry);
+        return control;
+    };
+    auto button = [this](QPushButton* control, const char* name, const QRect& geometry,
+                         void (GameFlow::*handler)()) {
+        control->setObjectName(QLatin1String(name));
+        control->setGeometry(geometry);
+        connect(control, &QPushButton::clicked, this, [this, handler] { RunGuarded(this, [&] { (flow_.*handler)(); }); });
+        return control;
+    };
+    const QColor buttonText = palette().color(QPalette::ButtonText);
+    const QColor highlightedText = palette().color(QPalette::HighlightedText);
+    const QFont heavy = ArialBlackFont(Pt14);
+
+    // Created from the bottom of the stack up: a later sibling lies above an earlier one.
+    imgChessboard = image("imgChessboard", Twips(-120, 0, 10500, 6750));
+    imgChessboard->SetPicture(LoadPicture(QStringLiteral("board.jpg")));
+
+    for (i16 index = 0; index < 64; ++index) {
+        ImageControl* square = image("", Twips(ColumnLeft[index % 8], RowTop[index / 8], 675, 675));
+        square->setObjectName(QStringLiteral("imgChess%1").arg(index));
+        connect(square, &ImageControl::clicked, this,
+                [this, index] { RunGuarded(this, [&] { flow_.imgChess_Click(index); }); });
+        imgChess[static_cast<std::size_t>(index)] = square;
+    }
+
+    imgEmpty = image("imgEmpty", Twips(2520, 7680, 675, 675));
+    imgEmpty->SetPicture(FacePicture(Face::Empty));
+    imgRight = image("imgRight", Twips(3360, 7680, 675, 675));
+    imgRight->SetPicture(FacePicture(Face::Legal));
+    imgHint = image("imgHint", Twips(4200, 7680, 675, 675));
+    imgHint->SetPicture(FacePicture(Face::Hint));
+
+    NowBlack = MakeLabel(client, "NowBlack", Twips(8280, 2040, 855, 375), QStringLiteral("2"), heavy, buttonText,
+                         Qt::AlignHCenter | Qt::AlignTop);
+    lblBlack = MakeLabel(client, "lblBlack", Twips(7320, 2040, 975, 375), QStringLiteral("Black"), heavy, buttonText);
+    lblWhite = MakeLabel(client, "lblWhite", Twips(7320, 3000, 975, 375), QStringLiteral("White"), heavy,
+                         highlightedText);
+    NowWhite = MakeLabel(client, "NowWhite", Twips(8280, 3000, 855, 375), QStringLiteral("2"), heavy, highlightedText,
+                         Qt::AlignHCenter | Qt::AlignTop);
+
+    imgWhite = image("imgWhite", Twips(7080, 7080, 675, 675));
+    imgWhite->SetPicture(FacePicture(Face::White));
+    imgBlack = image("imgBlack", Twips(7920, 7080, 675, 675));
+    imgBlack->SetPicture(FacePicture(Face::Black));
+
+    lblVS = MakeLabel(client, "lblVS", Twips(7800, 2520, 735, 615), QStringLiteral("V.S"), heavy, QColor(192, 0, 0));
+    imgPlayer = image("imgPlayer", Twips(8160, 960, 615, 615));
+    lblTurn = MakeLabel(client, "lblTurn", Twips(8040, 480, 1095, 375), QStringLiteral("Turn"), heavy, buttonText);
+
+    // The tab order is the order of creation: Hint, Pass, Undo, Replay, New Game.
+    cmdHint = button(new QPushButton(QStringLiteral("Hint"), client), "cmdHint", Twips(7200, 5880, 1695, 375),
+                     &GameFlow::cmdHint_Click);
+    cmdPass = button(new QPushButton(QStringLiteral("Pass"), client), "cmdPass", Twips(7200, 4920, 1695, 375),
+                     &GameFlow::cmdPass_Click);
+    cmdUndo = button(new QPushButton(QStringLiteral("Undo"), client), "cmdUndo", Twips(7200, 4440, 1695, 375),
+                     &GameFlow::cmdUndo_Click);
+    cmdReplay = button(new QPushButton(QStringLiteral("Replay"), client), "cmdReplay", Twips(7200, 5400, 1695, 375),
+                       &GameFlow::cmdReplay_Click);
+    cmdNewGame = button(new PictureButton(QStringLiteral("New Game"), LoadPicture(QStringLiteral("button.jpg")), client),
+                        "cmdNewGame", Twips(7200, 3960, 1695, 375), &GameFlow::cmdNewGame_Click);
+
+    txtMoves = new QLineEdit(QStringLiteral("Text1"), client);
+    txtMoves->setObjectName(QStringLiteral("txtMoves"));
+    txtMoves->setGeometry(Twips(120, 7920, 1815, 735));
+    txtMoves->setReadOnly(true);
+    txtMoves->setFocusPolicy(Qt::NoFocus);
+
+    datMoves = new QLabel(QStringLiteral("Data1"), client);
+    datMoves->setObjectName(QStringLiteral("datMoves"));
+    datMoves->setGeometry(Twips(600, 7200, 2055, 375));
+}
+
+void frmMain::BuildMenus() {
+    auto menu = [this](const char* name, const QString& caption) {
+        QMenu* menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    auto item = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    auto forward = [this](QAction* action, void (GameFlow::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded(this, [&] { (flow_.*handler)(); }); });
+    };
+
+    QMenu* mnuGame = menu("mnuGame", QStringLiteral("&Game"));
+    mnuNewGame = item(mnuGame, "mnuNewGame", QStringLiteral("&New Game"));
+    mnuGame->addSeparator()->setObjectName(QStringLiteral("mnuDush1"));
+    mnuExit = item(mnuGame, "mnuExit", QStringLiteral("&Exit"));
+
+    QMenu* mnuOption = menu("mnuOption", QStringLiteral("&Option"));
+    mnuReplay = item(mnuOption, "mnuReplay", QStringLiteral("&Replay"));
+    mnuUndo = item(mnuOption, "mnuUndo", QStringLiteral("&Undo"));
+    mnuHint = item(mnuOption, "mnuHint", QStringLiteral("&Hint"));
+    mnuPass = item(mnuOption, "mnuPass", QStringLiteral("&Pass"));
+    mnuReplay->setEnabled(false);
+    mnuUndo->setEnabled(false);
+
+    QMenu* mnuHelp = menu("mnuHelp", QStringLiteral("&Help"));
+    mnuHowToPlay = item(mnuHelp, "mnuHowToPlay", QStringLiteral("&How To Play"));
+    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuDush2"));
+    mnuAboutZellan = item(mnuHelp, "mnuAboutZellan", QStringLiteral("About Zellan"));
+
+    forward(mnuNewGame, &GameFlow::mnuNewGame_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    forward(mnuReplay, &GameFlow::mnuReplay_Click);
+    forward(mnuUndo, &GameFlow::mnuUndo_Click);
+    forward(mnuHint, &GameFlow::mnuHint_Click);
+    forward(mnuPass, &GameFlow::mnuPass_Click);
+    connect(mnuHowToPlay, &QAction::triggered, this, [this] { help_.ShowHowToPlay(this); });
+    connect(mnuAboutZellan, &QAction::triggered, this, [this] { help_.ShowAbout(this); });
+}
+
+void frmMain::Load() { flow_.Form_Load(); }
+
+void frmMain::ShowCentred() {
+    layout()->activate();
+    CentreOn(this, screen()->availableGeometry());
+    show();
+}
+
+void frmMain::SetFace(i16 index, Face face) { imgChess[static_cast<std::size_t>(index)]->SetPicture(FacePicture(face)); }
+
+void frmMain::ShowTurnFace(Face face) { imgPlayer->SetPicture(FacePicture(face)); }
+
+QLabel* frmMain::CountLabel(Counter counter) const { return counter == Counter::Black ? NowBlack : NowWhite; }
+
+void frmMain::SetCaption(Counter counter, std::string_view text) { CountLabel(counter)->setText(FromUtf8(text)); }
+
+std::string frmMain::Caption(Counter counter) const { return CountLabel(counter)->text().toStdString(); }
+
+std::pair<QPushButton*, QAction*> frmMain::CommandControls(Command command) const {
+    switch (command) {
+        case Command::Undo: return {cmdUndo, mnuUndo};
+        case Command::Replay: return {cmdReplay, mnuReplay};
+        case Command::Pass: return {cmdPass, mnuPass};
+        case Command::Hint: break;
+    }
+    return {cmdHint, mnuHint};
+}
+
+// The one place where a command's button and menu item change state, always together.
+void frmMain::SetEnabled(Command command, bool enabled) {
+    const auto [control, item] = CommandControls(command);
+    control->setEnabled(enabled);
+    item->setEnabled(enabled);
+}
+
+void frmMain::Message(std::string_view text, std::string_view title, Icon icon) {
+    QMessageBox box(ToQt(icon), FromUtf8(title), FromUtf8(text), QMessageBox::Ok, this);
+    box.exec();
+}
+
+// Ends the program at once, with every window it has open; nothing is left to save.
+void frmMain::mnuExit_Click() {
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace zellan
