@@ -14,9 +14,6 @@ mkdir -p "$artefacts"
 work=$(mktemp -d)
 trap 'xvfb_stop; rm -rf "$work"' EXIT
 
-# Only windows on the screen: a message box exists a moment before it is mapped.
-windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
-
 fail() { echo "play_xvfb: $*" >&2; exit 1; }
 
 # The journal as a reader sees it. While the game runs it holds moves.mdb for itself,

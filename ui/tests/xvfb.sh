@@ -92,8 +92,9 @@ game_wait_exit() {
     echo "$status"
 }
 
-# Windows titled exactly $1, one id per line.
-windows_titled() { xdotool search --name "^$1\$" 2>/dev/null; }
+# Windows on the screen titled exactly $1, one id per line. A message box exists a
+# moment before it is mapped, and cannot take the focus until then.
+windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
 
 game_wait_window() {
     local tries id
