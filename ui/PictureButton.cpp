@@ -28,7 +28,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     const QSizeF size = picture_.deviceIndependentSize();
     painter.drawPixmap(QPointF(face.center().x() - size.width() / 2, face.center().y() - size.height() / 2), picture_);
     if (pressed) painter.fillRect(face, QColor(60, 30, 0, 70));
-    if (!isEnabled()) painter.fillRect(face, QColor(255, 255, 255, 110));
+    if (!isEnabled()) painter.fillRect(face, QColor(255, 255, 255, 90));
 
     const QColor light(255, 255, 255, pressed ? 40 : 120);
     const QColor dark(40, 15, 0, pressed ? 120 : 90);
@@ -41,6 +41,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
     QStyleOptionButton label = option;
     if (pressed) label.rect.translate(1, 1);
+    // The style's grey for a disabled caption vanishes into pale wood: a faded brown reads.
+    label.palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 90, 60));
     painter.drawControl(QStyle::CE_PushButtonLabel, label);
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
