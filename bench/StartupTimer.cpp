@@ -2,7 +2,8 @@
 //
 //   startup_timer RUNS NAME=PROGRAM NAME=PROGRAM...
 //
-// Each run starts PROGRAM (fork and exec) in a fresh temporary folder and, watching
+// Each run starts PROGRAM (fork and exec) in a fresh folder under $TMPDIR (or /tmp:
+// the disk whose syncs zellan's journal pays at start-up) and, watching
 // the root window for SubstructureNotify, measures
 //   map:   from just before the fork to the MapNotify of its first top-level window;
 //   paint: to the last damage of the first burst of drawing into that window. Damage
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -86,6 +88,10 @@ bool Measure(Display* display, int damageEvent, const Program& program, const st
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0) _exit(127);
+        // Its chatter would be timed too and would bury the table.
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
         execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -165,11 +171,13 @@ int main(int argc, char* argv[]) {
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
+    const char* tmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
+    std::printf("runs in folders under %s\n", tmp);
     std::printf("%-8s %4s %9s %9s %8s\n", "program", "run", "map ms", "paint ms", "rss MB");
     for (int r = 0; r < runs; ++r) {
         for (Program& program : programs) {
-            char pattern[] = "/tmp/startup-XXXXXX";
-            const std::string folder = mkdtemp(pattern);
+            std::string pattern = (std::filesystem::path(tmp) / "startup-XXXXXX").string();
+            const std::string folder = mkdtemp(pattern.data());
             Run run;
             const bool ok = Measure(display, damageEvent, program, folder, run);
             std::filesystem::remove_all(folder);
