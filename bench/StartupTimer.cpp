@@ -3,7 +3,9 @@
 //   startup_timer RUNS NAME=PROGRAM NAME=PROGRAM...
 //
 // Each run starts PROGRAM (fork and exec) in a fresh folder under $TMPDIR (or /tmp:
-// the disk whose syncs zellan's journal pays at start-up) and, watching
+// the disk whose syncs zellan's journal pays at start-up), holding a copy of the file
+// $STARTUP_JOURNAL as moves.mdb when that is set (the journal a game left behind), and,
+// watching
 // the root window for SubstructureNotify, measures
 //   map:   from just before the fork to the MapNotify of its first top-level window;
 //   paint: to the last damage of the first burst of drawing into that window. Damage
@@ -172,12 +174,15 @@ int main(int argc, char* argv[]) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
     const char* tmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
-    std::printf("runs in folders under %s\n", tmp);
+    std::printf("runs in folders under %s%s\n", tmp,
+                std::getenv("STARTUP_JOURNAL") ? ", each holding the journal of a finished game" : "");
     std::printf("%-8s %4s %9s %9s %8s\n", "program", "run", "map ms", "paint ms", "rss MB");
     for (int r = 0; r < runs; ++r) {
         for (Program& program : programs) {
             std::string pattern = (std::filesystem::path(tmp) / "startup-XXXXXX").string();
             const std::string folder = mkdtemp(pattern.data());
+            if (const char* journal = std::getenv("STARTUP_JOURNAL"))
+                std::filesystem::copy_file(journal, std::filesystem::path(folder) / "moves.mdb");
             Run run;
             const bool ok = Measure(display, damageEvent, program, folder, run);
             std::filesystem::remove_all(folder);
