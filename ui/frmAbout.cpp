@@ -45,8 +45,7 @@ frmAbout::frmAbout() {
     const QFont font = ArialFont(Pt10);
     MakeLabel(this, "Label1", Twips(240, 960, 4455, 255), QStringLiteral("Programmers: the Zellan developers"), font,
               highlightedText);
-    // Wider than first drawn (1695 twips), so that the whole line shows.
-    MakeLabel(this, "Label2", Twips(240, 1200, 2010, 255), QStringLiteral("Class: Desktop Games"), font,
+    MakeLabel(this, "Label2", Twips(240, 1200, 1695, 255), QStringLiteral("Class: Games"), font,
               highlightedText);
     MakeLabel(this, "Label3", Twips(240, 1440, 1935, 255), QStringLiteral("Date: April 24, 2006\n"), font,
               highlightedText);

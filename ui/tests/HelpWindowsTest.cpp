@@ -117,7 +117,7 @@ void HelpWindowsTest::controls_data() {
     row("frmAbout", "lblVersion", {88, 24, 59, 15}, "Version 1.0", 11, false, highlightedText);
     row("frmAbout", "Line1", {16, 48, 360, 1}, "", 0, false, highlightedText);
     row("frmAbout", "Label1", {16, 64, 297, 17}, "Programmers: the Zellan developers", 13, false, highlightedText);
-    row("frmAbout", "Label2", {16, 80, 134, 17}, "Class: Desktop Games", 13, false, highlightedText);
+    row("frmAbout", "Label2", {16, 80, 113, 17}, "Class: Games", 13, false, highlightedText);
     row("frmAbout", "Label3", {16, 96, 129, 17}, "Date: April 24, 2006\n", 13, false, highlightedText);
 }
 
