@@ -1,14 +1,27 @@
 // The program's own pictures, compiled in as resources under :/pictures/.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
 namespace zellan {
 
-// Loads `name` (e.g. "board.jpg") into a new picture object of its own. Two loads of
-// the same file give two distinct pictures, as the Empty and Legal faces must be;
-// Qt's pixmap cache, which would hand back the first one, is not used.
+// The density the pictures are drawn at for this screen: 1, 1.5 or 2 device pixels
+// per pixel of the window's layout. Each picture exists at all three (name.ext,
+// name@1.5x.ext, name@2x.ext); a screen between two takes the denser one, so Qt only
+// ever shrinks a picture, and a screen of more than 2 takes the 2x ones.
+qreal PictureDensity();
+
+// Loads `name` (e.g. "board.jpg") at the screen's density into a new picture object of
+// its own. Two loads of the same file give two distinct pictures, as the Empty and
+// Legal faces must be; Qt's pixmap cache, which would hand back the first one, is not
+// used. The picture keeps its size in layout pixels at every density.
 QPixmap LoadPicture(const QString& name);
+
+// The window icon `name`: the plain picture, and on a dense screen the one drawn for
+// it as well, so the title bar and the task switcher pick whichever fits. At scale 1
+// only the plain picture is read.
+QIcon LoadIcon(const QString& name);
 
 }  // namespace zellan

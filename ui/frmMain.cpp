@@ -45,7 +45,7 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zellan"));
-    setWindowIcon(QIcon(LoadPicture(QStringLiteral("icon.png"))));
+    setWindowIcon(LoadIcon(QStringLiteral("icon.png")));
     SetFixedWindowFlags(this);
 
     faces_[static_cast<std::size_t>(Face::Empty)] = LoadPicture(QStringLiteral("empty.gif"));
