@@ -40,6 +40,24 @@ QMessageBox::Icon ToQt(Icon icon) {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// What a screen reader says for a square: its place in the usual notation, columns a
+// to h from the left and rows 1 to 8 from the top, and what it shows. A Legal square
+// is said to be empty, as it looks: only Hint tells where a move can be made.
+QString SquareName(i16 index, Face face) {
+    const char* shown = "empty";
+    switch (face) {
+        case Face::Empty:
+        case Face::Legal: break;
+        case Face::Hint: shown = "hint"; break;
+        case Face::Black: shown = "black disc"; break;
+        case Face::White: shown = "white disc"; break;
+    }
+    return QStringLiteral("%1%2, %3")
+        .arg(QLatin1Char(char('a' + index % 8)))
+        .arg(index / 8 + 1)
+        .arg(QLatin1String(shown));
+}
+
 }  // namespace
 
 frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
@@ -88,6 +106,7 @@ void frmMain::BuildControls() {
     // Created from the bottom of the stack up: a later sibling lies above an earlier one.
     imgChessboard = image("imgChessboard", Twips(-120, 0, 10500, 6750));
     imgChessboard->SetPicture(LoadPicture(QStringLiteral("board.jpg")));
+    imgChessboard->setAccessibleName(QStringLiteral("Board"));
 
     for (i16 index = 0; index < 64; ++index) {
         ImageControl* square = image("", Twips(ColumnLeft[index % 8], RowTop[index / 8], 675, 675));
@@ -142,6 +161,11 @@ void frmMain::BuildControls() {
     datMoves = new QLabel(QStringLiteral("Data1"), client);
     datMoves->setObjectName(QStringLiteral("datMoves"));
     datMoves->setGeometry(Twips(600, 7200, 2055, 375));
+
+    // Never seen, so never heard: hidden, the controls below the client area are left
+    // out of what a screen reader walks through. They keep their pictures and texts.
+    const std::initializer_list<QWidget*> unseen = {imgEmpty, imgRight, imgHint, imgWhite, imgBlack, txtMoves, datMoves};
+    for (QWidget* control : unseen) control->hide();
 }
 
 void frmMain::BuildMenus() {
@@ -195,9 +219,17 @@ void frmMain::ShowCentred() {
     show();
 }
 
-void frmMain::SetFace(i16 index, Face face) { imgChess[static_cast<std::size_t>(index)]->SetPicture(FacePicture(face)); }
+// A face is drawn here and nowhere else, so what is seen and what is heard change together.
+void frmMain::SetFace(i16 index, Face face) {
+    ImageControl* square = imgChess[static_cast<std::size_t>(index)];
+    square->SetPicture(FacePicture(face));
+    square->setAccessibleName(SquareName(index, face));
+}
 
-void frmMain::ShowTurnFace(Face face) { imgPlayer->SetPicture(FacePicture(face)); }
+void frmMain::ShowTurnFace(Face face) {
+    imgPlayer->SetPicture(FacePicture(face));
+    imgPlayer->setAccessibleName(face == Face::White ? QStringLiteral("Turn: White") : QStringLiteral("Turn: Black"));
+}
 
 QLabel* frmMain::CountLabel(Counter counter) const { return counter == Counter::Black ? NowBlack : NowWhite; }
 
