@@ -1,7 +1,8 @@
 # Helpers for tests that drive the real zellan under an X server of their own.
 # Source this file from bash. Needs Xvfb, xdotool and ImageMagick (import, convert).
 #
-#   xvfb_start                start Xvfb -noreset on a free display; exports DISPLAY
+#   xvfb_start                start Xvfb -noreset on a free display; exports DISPLAY. Its
+#                             screen is $XVFB_SCREEN, 1024x768x24 unless set
 #   xvfb_stop                 stop the game (if running) and the X server
 #   game_start DIR            start $ZELLAN in folder DIR; GAME_PID is its process
 #   game_wait_window          wait for the main window; sets GAME_WINDOW, CLIENT_X, CLIENT_Y
@@ -46,7 +47,7 @@ xvfb_start() {
     number_file=$(mktemp)
     # -displayfd lets the server pick a free display itself and tell us which once it
     # accepts connections, so parallel tests never race for a number.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -noreset -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     XVFB_PID=$!
     local tries
     for ((tries = 0; tries < 200; tries++)); do
