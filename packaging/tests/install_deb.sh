@@ -9,10 +9,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../ui/tests/xvfb.sh
 source "$here/../../ui/tests/xvfb.sh"
 build=$1
+test_begin install_deb
 artefacts=$2
-work=$(mktemp -d)
-trap 'xvfb_stop; rm -rf "$work"' EXIT
-fail() { echo "install_deb: $*" >&2; exit 1; }
 
 # What `cmake --build BUILD_DIR --target package` runs once the program is built.
 rm -rf "$artefacts" && mkdir -p "$artefacts"

@@ -26,14 +26,6 @@ QWidget* TopLevel(const QString& name) {
     return found.size() == 1 ? found.first() : nullptr;
 }
 
-template <typename Start>
-int RunEventLoop(Start start) {
-    QObject scope;
-    QTimer::singleShot(0, &scope, start);
-    QTimer::singleShot(10000, &scope, [] { QCoreApplication::exit(99); });
-    return QCoreApplication::exec();
-}
-
 }  // namespace
 
 class HelpWindowsTest : public QObject {

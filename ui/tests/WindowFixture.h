@@ -6,16 +6,28 @@
 #include "Journal.h"
 #include "frmMain.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
 namespace zellan {
+
+// Runs `start` inside the application's own event loop and returns the loop's exit
+// status; gives up with 99 after ten seconds.
+template <typename Start>
+int RunEventLoop(Start start) {
+    QObject scope;
+    QTimer::singleShot(0, &scope, start);
+    QTimer::singleShot(10000, &scope, [] { QCoreApplication::exit(99); });
+    return QCoreApplication::exec();
+}
 
 struct WindowFixture {
     QTemporaryDir folder;

@@ -53,16 +53,6 @@ QStringList MenuTree(const QMenuBar* bar) {
     return lines;
 }
 
-// Runs `start` inside the application's own event loop and returns the loop's exit
-// status; gives up with 99 after ten seconds.
-template <typename Start>
-int RunEventLoop(Start start) {
-    QObject scope;
-    QTimer::singleShot(0, &scope, start);
-    QTimer::singleShot(10000, &scope, [] { QCoreApplication::exit(99); });
-    return QCoreApplication::exec();
-}
-
 }  // namespace
 
 class frmMainTest : public QObject {

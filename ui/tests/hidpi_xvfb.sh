@@ -10,11 +10,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=xvfb.sh
 source "$here/xvfb.sh"
 export ZELLAN=$1
-artefacts=$2
-mkdir -p "$artefacts"
-work=$(mktemp -d)
-trap 'xvfb_stop; rm -rf "$work"' EXIT
-fail() { echo "hidpi_xvfb: $*" >&2; exit 1; }
+test_begin hidpi_xvfb "$2"
 
 # Room for the window at twice its size.
 export XVFB_SCREEN=1600x1200x24

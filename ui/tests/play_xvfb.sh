@@ -9,12 +9,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=xvfb.sh
 source "$here/xvfb.sh"
 export ZELLAN=$1
-artefacts=$2
-mkdir -p "$artefacts"
-work=$(mktemp -d)
-trap 'xvfb_stop; rm -rf "$work"' EXIT
-
-fail() { echo "play_xvfb: $*" >&2; exit 1; }
+test_begin play_xvfb "$2"
 
 # The journal as a reader sees it. While the game runs it holds moves.mdb for itself,
 # so a copy of the file and its log is read.

@@ -8,10 +8,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=xvfb.sh
 source "$here/xvfb.sh"
 export ZELLAN=$1
-artefacts=$2
-mkdir -p "$artefacts"
-work=$(mktemp -d)
-trap 'xvfb_stop; rm -rf "$work"' EXIT
+test_begin window_xvfb "$2"
 
 xvfb_start
 

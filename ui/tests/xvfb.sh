@@ -1,6 +1,10 @@
 # Helpers for tests that drive the real zellan under an X server of their own.
 # Source this file from bash. Needs Xvfb, xdotool and ImageMagick (import, convert).
 #
+#   test_begin NAME [FOLDER]  the start of a test script: `work` is a scratch folder and
+#                             `artefacts` the FOLDER (created) where pictures are kept;
+#                             the X server and `work` go at exit; `fail TEXT` ends the
+#                             test with "NAME: TEXT"
 #   xvfb_start                start Xvfb -noreset on a free display; exports DISPLAY. Its
 #                             screen is $XVFB_SCREEN, 1024x768x24 unless set
 #   xvfb_stop                 stop the game (if running) and the X server
@@ -41,6 +45,16 @@ readonly SQUARE_TOP=(35 82 130 178 226 274 322 370)
 declare -A BUTTON_TOP=([cmdNewGame]=264 [cmdUndo]=296 [cmdPass]=328 [cmdReplay]=360 [cmdHint]=392)
 
 xvfb_fail() { echo "xvfb.sh: $*" >&2; return 1; }
+
+test_begin() {
+    TEST_NAME=$1
+    artefacts=${2:-}
+    if [ -n "$artefacts" ]; then mkdir -p "$artefacts"; fi
+    work=$(mktemp -d)
+    trap 'xvfb_stop; rm -rf "$work"' EXIT
+}
+
+fail() { echo "$TEST_NAME: $*" >&2; exit 1; }
 
 xvfb_start() {
     local number_file
