@@ -51,17 +51,7 @@ xvfb_start
 mkdir "$work/home"
 game_start "$work/home"
 game_wait_window
-wait_for_square 27 black
-screenshot "$artefacts/start.png"
-expect_board "start position from the package" \
-    ........ \
-    ........ \
-    ........ \
-    ...bw... \
-    ...wb... \
-    ........ \
-    ........ \
-    ........
+expect_start "start position from the package" "$artefacts/start.png"
 [ -f "$work/home/moves.mdb" ] || fail "no moves.mdb in the folder the game was started in"
 choose_menu g e
 status=$(game_wait_exit)

@@ -15,17 +15,7 @@ xvfb_start
 mkdir "$work/game"
 game_start "$work/game"
 game_wait_window
-wait_for_square 27 black
-screenshot "$artefacts/start.png"
-expect_board "start position" \
-    ........ \
-    ........ \
-    ........ \
-    ...bw... \
-    ...wb... \
-    ........ \
-    ........ \
-    ........
+expect_start "start position" "$artefacts/start.png"
 
 click_button cmdHint
 wait_for_square 20 red

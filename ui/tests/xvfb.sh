@@ -25,6 +25,8 @@
 #   wait_for_square N COLOUR  screenshot until square N shows COLOUR (painting is
 #                             asynchronous); fails after a few seconds
 #   expect_board WHAT ROW...  the last screenshot's board_colours are the eight ROWs
+#   expect_start WHAT FILE    wait for the start position, screenshot it to FILE and
+#                             check its 64 squares
 #   choose_menu KEY...        type Alt+first KEY and then the others into the main
 #                             window: choose_menu g e is Game > Exit
 #
@@ -246,4 +248,10 @@ choose_menu() {
     local first=$1
     shift
     xdotool windowfocus --sync "$GAME_WINDOW" key --clearmodifiers --delay 100 "alt+$first" "$@"
+}
+
+expect_start() {
+    wait_for_square 27 black || return
+    screenshot "$2" || return
+    expect_board "$1" ........ ........ ........ ...bw... ...wb... ........ ........ ........
 }
