@@ -1,5 +1,8 @@
 #include "Controls.h"
 
+#include "ImageControl.h"
+#include "Pictures.h"
+
 #include <QLabel>
 #include <QPalette>
 #include <QStyle>
@@ -26,6 +29,16 @@ void CentreOn(QWidget* window, const QRect& area) {
 void SetFixedWindowFlags(QWidget* window) {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint);
+}
+
+void SetUpHelpWindow(QWidget* window, const char* name, const QString& caption, int widthTwips, int heightTwips) {
+    window->setObjectName(QLatin1String(name));
+    window->setWindowTitle(caption);
+    SetFixedWindowFlags(window);
+    window->setFixedSize(Px(widthTwips), Px(heightTwips));
+    auto* imgBG = new ImageControl(window);
+    imgBG->setObjectName(QStringLiteral("imgBG"));
+    imgBG->SetPicture(LoadPicture(QStringLiteral("wood.jpg")));
 }
 
 }  // namespace zellan

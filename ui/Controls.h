@@ -28,4 +28,8 @@ void CentreOn(QWidget* window, const QRect& area);
 // Fixed single-line border: a title bar with the window menu and the close box only.
 void SetFixedWindowFlags(QWidget* window);
 
+// What the How-to-play and About windows share: name, caption, fixed border, a client
+// area of the given size in twips, and the wood background imgBG beneath everything.
+void SetUpHelpWindow(QWidget* window, const char* name, const QString& caption, int widthTwips, int heightTwips);
+
 }  // namespace zellan

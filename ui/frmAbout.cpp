@@ -2,23 +2,14 @@
 
 #include "Controls.h"
 #include "Fonts.h"
-#include "ImageControl.h"
-#include "Pictures.h"
 
 #include <QLabel>
 
 namespace zellan {
 
 frmAbout::frmAbout() {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Zellan"));
-    SetFixedWindowFlags(this);
-    setFixedSize(Px(5730), Px(1905));
-
     // Created from the bottom of the stack up.
-    auto* imgBG = new ImageControl(this);
-    imgBG->setObjectName(QStringLiteral("imgBG"));
-    imgBG->SetPicture(LoadPicture(QStringLiteral("wood.jpg")));
+    SetUpHelpWindow(this, "frmAbout", QStringLiteral("About Zellan"), 5730, 1905);
 
     const QColor highlightedText = palette().color(QPalette::HighlightedText);
 

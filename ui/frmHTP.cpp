@@ -2,8 +2,6 @@
 
 #include "Controls.h"
 #include "Fonts.h"
-#include "ImageControl.h"
-#include "Pictures.h"
 
 #include <QLabel>
 
@@ -27,14 +25,7 @@ const char* const Rules =
 }  // namespace
 
 frmHTP::frmHTP() {
-    setObjectName(QStringLiteral("frmHTP"));
-    setWindowTitle(QStringLiteral("How to play"));
-    SetFixedWindowFlags(this);
-    setFixedSize(Px(6345), Px(4665));
-
-    auto* imgBG = new ImageControl(this);
-    imgBG->setObjectName(QStringLiteral("imgBG"));
-    imgBG->SetPicture(LoadPicture(QStringLiteral("wood.jpg")));
+    SetUpHelpWindow(this, "frmHTP", QStringLiteral("How to play"), 6345, 4665);
 
     const QColor highlightedText = palette().color(QPalette::HighlightedText);
     MakeLabel(this, "lblRule", Twips(2400, 120, 1575, 375), QStringLiteral("How to play"), ArialFont(Pt14),
