@@ -124,10 +124,10 @@ void Journal::CheckContents(bool& hasTable) {
         QueryText("SELECT type FROM sqlite_schema WHERE name = 'moves' COLLATE NOCASE AND type <> 'trigger'",
                   Doing::Reading);
     if (kind.empty()) return;
-    if (kind != "table") Fail("the file is not a Zellan move journal (moves is not a table)", true);
+    if (kind != "table") Fail("the file is not a Zellan move journal (moves is not a table)", Left::AsItIs);
     if (QueryText("SELECT count(*) FROM pragma_table_info('moves') WHERE name = 'moves' COLLATE NOCASE",
                   Doing::Reading) == "0")
-        Fail("the file is not a Zellan move journal (its table moves has no field moves)", true);
+        Fail("the file is not a Zellan move journal (its table moves has no field moves)", Left::AsItIs);
     hasTable = true;
 }
 
@@ -135,7 +135,7 @@ void Journal::Prepare() {
     auto prepare = [this](const char* sql) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
-            Fail("the file is not a Zellan move journal (" + std::string(sqlite3_errmsg(db_)) + ")", true);
+            Fail("the file is not a Zellan move journal (" + std::string(sqlite3_errmsg(db_)) + ")", Left::AsItIs);
         return Statement(statement);
     };
     statements_.reset(new Statements{
@@ -165,10 +165,10 @@ void Journal::Exec(const char* sql, Doing doing) const {
     if (rc != SQLITE_OK) Fail(rc, doing);
 }
 
-void Journal::Fail(const std::string& cause, bool leftAsItIs) const {
+void Journal::Fail(const std::string& cause, Left left, bool inUse) const {
     std::string text = "Zellan cannot use its move journal " + file_.string() + ": " + cause + ".";
-    if (leftAsItIs) text += " It has been left as it is.";
-    throw JournalError(text);
+    if (left == Left::AsItIs) text += " It has been left as it is.";
+    throw JournalError(text, inUse);
 }
 
 void Journal::Fail(int rc, Doing doing) const {
@@ -176,11 +176,11 @@ void Journal::Fail(int rc, Doing doing) const {
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        Fail("it is in use by another Zellan window");
+        Fail("it is in use by another Zellan window", Left::Unsaid, true);
     case SQLITE_NOTADB:
-        Fail("the file is not a Zellan move journal (" + reason + ")", true);
+        Fail("the file is not a Zellan move journal (" + reason + ")", Left::AsItIs);
     case SQLITE_CORRUPT:
-        Fail("the file is damaged (" + reason + ")", true);
+        Fail("the file is damaged (" + reason + ")", Left::AsItIs);
     case SQLITE_FULL:
         Fail("the disk is full");
     case SQLITE_READONLY:

@@ -26,10 +26,16 @@ struct sqlite3_stmt;
 namespace zellan {
 
 // A journal failure. what() is the whole message for the player: it names the file
-// and says in plain words what is wrong.
+// and says in plain words what is wrong. InUse() tells the one failure that is no
+// fault: another running copy of the game holds the same file.
 class JournalError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit JournalError(const std::string& message, bool inUse = false)
+        : std::runtime_error(message), inUse_(inUse) {}
+    bool InUse() const { return inUse_; }
+
+private:
+    bool inUse_;
 };
 
 class Journal {
@@ -60,7 +66,8 @@ private:
     void Change(sqlite3_stmt* statement);  // committed durably when it returns
     std::int16_t RecordAt(sqlite3_stmt* statement) const;
     [[noreturn]] void Fail(int rc, Doing doing) const;
-    [[noreturn]] void Fail(const std::string& cause, bool leftAsItIs = false) const;
+    enum class Left { Unsaid, AsItIs };
+    [[noreturn]] void Fail(const std::string& cause, Left left = Left::Unsaid, bool inUse = false) const;
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;

@@ -511,6 +511,11 @@ TEST_F(JournalTest, SecondJournalInTheSameProcessIsRefusedAndTheFirstKeepsItsLoc
     first.ClearJournal();
     first.RecordMove(19);
     EXPECT_EQ(ErrorOf([&] { Journal second(file); }), inUse);
+    try {
+        Journal second(file);
+    } catch (const JournalError& error) {
+        EXPECT_TRUE(error.InUse()) << "the refusal must tell the game another copy holds the file";
+    }
     EXPECT_EQ(RunHelper("open", file), inUse + "\n");
     first.RecordMove(18);
     EXPECT_EQ(first.Records(), (Records{19, 18}));
