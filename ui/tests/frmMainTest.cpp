@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <optional>
@@ -352,31 +351,16 @@ void frmMainTest::squareClickReachesTheGame() {
 // A journal failure inside an event shows one critical box titled "Zellan" over the
 // main window with the error's text, and then ends the event loop with status 1.
 void frmMainTest::journalErrorEndsTheProgram() {
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QWidget* parent = nullptr;
-    int boxes = 0;
     QWidget* window = fixture->window.get();
-    auto answer = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        ++boxes;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        parent = box->parentWidget();
-        box->accept();
-    };
+    const QString error = QStringLiteral("The journal moves.mdb could not be written.");
+    fixture->boxes.Expect(QStringLiteral("Zellan"), error);
     const int status = RunEventLoop([&] {
-        QTimer::singleShot(0, answer);
-        RunGuarded(window, [] { throw JournalError("The journal moves.mdb could not be written."); });
+        RunGuarded(window, [&] { throw JournalError(error.toStdString()); });
     });
     QCOMPARE(status, 1);
-    QCOMPARE(boxes, 1);
-    QCOMPARE(title, QStringLiteral("Zellan"));
-    QCOMPARE(text, QStringLiteral("The journal moves.mdb could not be written."));
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(parent, window);
+    const ShownBox critical{"Zellan", error, QMessageBox::Critical};
+    QCOMPARE(Lines(fixture->boxes.seen), QStringList{critical.Line()});
+    QCOMPARE(fixture->boxes.seen.first().parent, window);
 }
 
 QTEST_MAIN(frmMainTest)
