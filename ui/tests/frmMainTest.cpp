@@ -416,7 +416,8 @@ void frmMainTest::messagesShowTheirOwnIcon_data() {
     QTest::addColumn<QList<ShownBox>>("boxes");
     const QMessageBox::Icon information = QMessageBox::Information;
     QTest::newRow("disc clicked") << "27" << QList<ShownBox>{{"Zellan", "It's not a empty square.", information}};
-    QTest::newRow("empty square clicked") << "0" << QList<ShownBox>{{"Zellan", "That's not a valid move.", information}};
+    QTest::newRow("empty square clicked")
+        << "0" << QList<ShownBox>{{"Zellan", "That's not a valid move.", information}};
     // White's 23 leaves Black without a square; Black passes and play goes on. Replay
     // shows the no-move message before the "Move" of the move that caused it.
     QTest::newRow("Black passes, replayed")
@@ -439,7 +440,7 @@ void frmMainTest::messagesShowTheirOwnIcon() {
     QFETCH(QList<ShownBox>, boxes);
     fixture->window->Load();
     for (const ShownBox& box : boxes) fixture->boxes.Expect(box.title, box.text);
-    Play(steps);
+    QCOMPARE(Play(steps), QStringList());
     QCOMPARE(Lines(fixture->boxes.seen), Lines(boxes));
 }
 
