@@ -8,11 +8,8 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 using namespace zellan;
@@ -35,14 +32,10 @@ class AccessibilityTest : public QObject {
 
     QString Name(const QString& control) const { return NameOf(fixture->Find<QObject>(control)); }
     QString Square(int index) const { return Name(QStringLiteral("imgChess%1").arg(index)); }
-    // Plays `squares` by clicking them, answering every message box that comes up.
+    // Plays `squares` by clicking them; the boxes they bring must have been declared.
     void Play(std::initializer_list<int> squares) {
-        for (int index : squares) {
-            QTimer::singleShot(0, [] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-            });
+        for (int index : squares)
             QTest::mouseClick(fixture->Find<QWidget>(QStringLiteral("imgChess%1").arg(index)), Qt::LeftButton);
-        }
     }
 
 private slots:
@@ -176,6 +169,7 @@ void AccessibilityTest::commandsKeepCaptionsAndStates() {
                                          "mnuGame: New Game+ Exit+", "mnuOption: Replay+ Undo+ Hint+ Pass-",
                                          "mnuHelp: How To Play+ About Zellan+"}));
     // White's 5 leaves Black without a square: Pass comes on.
+    fixture->boxes.Expect(QStringLiteral("Over"), QStringLiteral("Black can't move! Please press the pass button!"));
     Play({21, 22, 14, 34, 23, 7, 5});
     QCOMPARE(heardStates(), (QStringList{"New Game on", "Undo on", "Pass on", "Replay on", "Hint on",
                                          "mnuGame: New Game+ Exit+", "mnuOption: Replay+ Undo+ Hint+ Pass+",

@@ -1,35 +1,142 @@
 // The main window as the program builds it, with a real journal in a folder of its own
 // that is the current folder while the window lives, so its moves.mdb is thrown away
-// with it. Helpers read back what the window shows.
+// with it. Helpers read back what the window shows. Every message box the window
+// brings up is watched (MessageBoxWatch): a test declares the boxes it expects, and
+// any other box fails the test at once instead of waiting for someone to answer it.
 #pragma once
 
 #include "Journal.h"
 #include "frmMain.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
+#include <QList>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QMetaType>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace zellan {
 
+// RunEventLoop's status when a window came up that the test did not expect.
+inline constexpr int UnexpectedWindowStatus = 98;
+// True while RunEventLoop runs the application's event loop.
+inline bool EventLoopRunning = false;
+
 // Runs `start` inside the application's own event loop and returns the loop's exit
-// status; gives up with 99 after ten seconds.
+// status; gives up with 99 after ten seconds, and ends with UnexpectedWindowStatus as
+// soon as a window nobody expected comes up.
 template <typename Start>
 int RunEventLoop(Start start) {
     QObject scope;
     QTimer::singleShot(0, &scope, start);
     QTimer::singleShot(10000, &scope, [] { QCoreApplication::exit(99); });
-    return QCoreApplication::exec();
+    EventLoopRunning = true;
+    const int status = QCoreApplication::exec();
+    EventLoopRunning = false;
+    return status;
 }
 
+// What a message box showed.
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const QWidget* parent = nullptr;  // only compared, never used
+
+    // "title: text (icon)", as a failure prints it.
+    QString Line() const {
+        const char* names[] = {"no icon", "information", "warning", "critical", "question"};
+        const int index = static_cast<int>(icon);
+        return QStringLiteral("%1: %2 (%3)")
+            .arg(title, text, QLatin1String(index >= 0 && index < 5 ? names[index] : "other icon"));
+    }
+};
+
+inline QStringList Lines(const QList<ShownBox>& boxes) {
+    QStringList lines;
+    for (const ShownBox& box : boxes) lines << box.Line();
+    return lines;
+}
+
+// Watches every window the application shows. A message box whose title and text are
+// the next ones declared with Expect is answered with OK as soon as it is up. Any other
+// message box, and any other modal window, is recorded as a failure of the running
+// test that names it, is closed at once, and ends a running RunEventLoop with
+// UnexpectedWindowStatus; the test then goes on without it. Every message box that
+// came up is kept in `seen`, in order.
+class MessageBoxWatch : public QObject {
+public:
+    MessageBoxWatch() { QCoreApplication::instance()->installEventFilter(this); }
+
+    void Expect(const QString& title, const QString& text) { expected_.append({title, text}); }
+    // The declared boxes that have not come up yet, as "title: text".
+    QStringList Awaited() const {
+        QStringList awaited;
+        for (const auto& [title, text] : expected_) awaited << title + QStringLiteral(": ") + text;
+        return awaited;
+    }
+
+    QList<ShownBox> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType())
+            Met(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void Met(QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (!box && !(window->isWindow() && window->isModal())) return;
+        QString name;
+        if (box) {
+            seen.append({box->windowTitle(), box->text(), box->icon(), box->parentWidget()});
+            name = QStringLiteral("message box \"%1\": \"%2\"").arg(box->windowTitle(), box->text());
+            if (!expected_.isEmpty() && expected_.first() == std::pair(box->windowTitle(), box->text())) {
+                expected_.removeFirst();
+                QAbstractButton* ok = box->button(QMessageBox::Ok);
+                if (ok) {
+                    // Answered from within the box's own event loop, which is not running yet.
+                    QTimer::singleShot(0, ok, [ok] { ok->click(); });
+                    return;
+                }
+                name += QStringLiteral(" without an OK button");
+            }
+        } else {
+            name = QStringLiteral("modal %1 \"%2\"").arg(QLatin1String(window->metaObject()->className()),
+                                                        window->windowTitle());
+        }
+        QString failure = QStringLiteral("A %1 came up that the test did not expect").arg(name);
+        if (!expected_.isEmpty()) failure += QStringLiteral("; the next box expected is \"%1\"").arg(Awaited().first());
+        QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+        QPointer<QWidget> unexpected = window;
+        QTimer::singleShot(0, window, [unexpected] {
+            if (auto* dialog = qobject_cast<QDialog*>(unexpected.data())) dialog->reject();
+            else if (unexpected) unexpected->close();
+            if (EventLoopRunning) QCoreApplication::exit(UnexpectedWindowStatus);
+        });
+    }
+
+    QList<std::pair<QString, QString>> expected_;
+};
+
 struct WindowFixture {
+    MessageBoxWatch boxes;
     QTemporaryDir folder;
     QString previousFolder = QDir::currentPath();
     std::unique_ptr<Journal> journal;
@@ -40,10 +147,15 @@ struct WindowFixture {
         journal = std::make_unique<Journal>();
         window = std::make_unique<frmMain>(*journal);
     }
+    // A declared box that never came up fails the test, unless it failed already.
     ~WindowFixture() {
         window.reset();
         journal.reset();
         QDir::setCurrent(previousFolder);
+        if (!boxes.Awaited().isEmpty() && !QTest::currentTestFailed())
+            QTest::qFail(qPrintable(QStringLiteral("Expected message boxes that never came up: ") +
+                                    boxes.Awaited().join(QStringLiteral("; "))),
+                         __FILE__, __LINE__);
     }
 
     template <typename Control>
@@ -76,3 +188,5 @@ struct WindowFixture {
 };
 
 }  // namespace zellan
+
+Q_DECLARE_METATYPE(zellan::ShownBox)

@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <optional>
@@ -53,12 +52,71 @@ QStringList MenuTree(const QMenuBar* bar) {
     return lines;
 }
 
+// The commands that are both a button (cmd...) and a menu item (mnu...).
+const char* const Commands[] = {"NewGame", "Undo", "Replay", "Pass", "Hint"};
+
+const ShownBox WhiteBlocked{"Over", "White can't move! Please press the pass button!", QMessageBox::Warning};
+const ShownBox BlackBlocked{"Over", "Black can't move! Please press the pass button!", QMessageBox::Warning};
+const ShownBox BlackWins{"The Winner", "Black win the game!", QMessageBox::NoIcon};
+const ShownBox EndOfReplay{"Move", "End of replay.", QMessageBox::Information};
+
+// Replay's "Move n" boxes for the moves from..to.
+QList<ShownBox> Replayed(int from, int to) {
+    QList<ShownBox> boxes;
+    for (int n = from; n <= to; ++n) boxes.append({"Move", QStringLiteral("Move %1").arg(n), QMessageBox::Information});
+    return boxes;
+}
+
 }  // namespace
 
 class frmMainTest : public QObject {
     Q_OBJECT
 
     std::optional<WindowFixture> fixture;
+
+    // The commands whose menu item is not in the enabled state of its button.
+    QStringList Unmirrored() const {
+        QStringList differing;
+        for (const char* command : Commands)
+            if (fixture->Find<QPushButton>(QStringLiteral("cmd%1").arg(command))->isEnabled() !=
+                fixture->Find<QAction>(QStringLiteral("mnu%1").arg(command))->isEnabled())
+                differing << QLatin1String(command);
+        return differing;
+    }
+
+    // Plays `steps`, separated by spaces: a number clicks that square, a command clicks
+    // its button. Returns "after <step>: <commands>" for every step that left a menu
+    // item differing from its button.
+    QStringList Play(const QString& steps) {
+        QStringList differing;
+        for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            bool square = false;
+            const int index = step.toInt(&square);
+            QWidget* control = square ? fixture->Find<QWidget>(QStringLiteral("imgChess%1").arg(index))
+                                      : fixture->Find<QWidget>(QStringLiteral("cmd") + step);
+            QTest::mouseClick(control, Qt::LeftButton);
+            if (!Unmirrored().isEmpty())
+                differing << QStringLiteral("after %1: %2").arg(step, Unmirrored().join(QLatin1Char(' ')));
+        }
+        return differing;
+    }
+
+    // The journal, the side to move, the Hint faces and the commands whose button is
+    // enabled: "moves 20 21, Black to move, 0 hints, on: NewGame Undo Hint".
+    QString State() const {
+        QStringList moves;
+        for (std::int16_t record : fixture->journal->Records()) moves << QString::number(record);
+        QStringList on;
+        for (const char* command : Commands)
+            if (fixture->Find<QPushButton>(QStringLiteral("cmd%1").arg(command))->isEnabled())
+                on << QLatin1String(command);
+        const char turn = fixture->FaceOf(fixture->Find<QLabel>("imgPlayer"));
+        return QStringLiteral("moves %1, %2 to move, %3 hints, on: %4")
+            .arg(moves.isEmpty() ? QStringLiteral("none") : moves.join(QLatin1Char(' ')),
+                 turn == 'b' ? QStringLiteral("Black") : turn == 'w' ? QStringLiteral("White") : QStringLiteral("?"))
+            .arg(fixture->Board().count(QLatin1Char('x')))
+            .arg(on.join(QLatin1Char(' ')));
+    }
 
 private slots:
     void init() { fixture.emplace(); }
@@ -76,6 +134,10 @@ private slots:
     void picturesSuitTheScreenDensity();
     void hintRevealsTheLegalSquaresOnce();
     void squareClickReachesTheGame();
+    void messagesShowTheirOwnIcon_data();
+    void messagesShowTheirOwnIcon();
+    void menuItemsDriveTheirOwnCommand_data();
+    void menuItemsDriveTheirOwnCommand();
     void journalErrorEndsTheProgram();
 };
 
@@ -349,34 +411,101 @@ void frmMainTest::squareClickReachesTheGame() {
     QCOMPARE(fixture->journal->Records(), std::vector<std::int16_t>{20});
 }
 
+void frmMainTest::messagesShowTheirOwnIcon_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QList<ShownBox>>("boxes");
+    const QMessageBox::Icon information = QMessageBox::Information;
+    QTest::newRow("disc clicked") << "27" << QList<ShownBox>{{"Zellan", "It's not a empty square.", information}};
+    QTest::newRow("empty square clicked")
+        << "0" << QList<ShownBox>{{"Zellan", "That's not a valid move.", information}};
+    // White's 23 leaves Black without a square; Black passes and play goes on. Replay
+    // shows the no-move message before the "Move" of the move that caused it.
+    QTest::newRow("Black passes, replayed")
+        << "29 21 34 30 31 39 14 23 Pass Replay"
+        << QList<ShownBox>{BlackBlocked} + Replayed(1, 7) +
+               QList<ShownBox>{BlackBlocked, Replayed(8, 8).first(), {"Move", "Player 1 pass!", information},
+                               EndOfReplay};
+    // Black's 6 wipes White out; after White's pass neither side can move.
+    QTest::newRow("White wiped out, replayed")
+        << "43 42 20 21 41 12 14 34 4 13 6 Pass Replay"
+        << QList<ShownBox>{WhiteBlocked, BlackBlocked, BlackWins} + Replayed(1, 10) +
+               QList<ShownBox>{WhiteBlocked, Replayed(11, 11).first(), {"Move", "Player 2 pass!", information},
+                               BlackBlocked, BlackWins, EndOfReplay};
+}
+
+// Every message of the game comes up on a real message box with its own icon: warning
+// when a side can't move, none for the winner, information for all the others.
+void frmMainTest::messagesShowTheirOwnIcon() {
+    QFETCH(QString, steps);
+    QFETCH(QList<ShownBox>, boxes);
+    fixture->window->Load();
+    for (const ShownBox& box : boxes) fixture->boxes.Expect(box.title, box.text);
+    QCOMPARE(Play(steps), QStringList());
+    QCOMPARE(Lines(fixture->boxes.seen), Lines(boxes));
+}
+
+void frmMainTest::menuItemsDriveTheirOwnCommand_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QList<ShownBox>>("boxes");  // from the set-up on
+    const QString wipeOut = QStringLiteral("43 42 20 21 41 12 14 34 4 13 6");
+    // Undo and Replay differ after a move that follows a Replay (Undo on, Replay off)
+    // and after Undo of the first move (Undo off, Replay on).
+    const QString afterReplay = QStringLiteral("20 Replay 21");
+    const QString undoneFirst = QStringLiteral("20 Undo");
+    const QList<ShownBox> replayOfOne = Replayed(1, 1) + QList<ShownBox>{EndOfReplay};
+    for (const char* via : {"mnu", "cmd"}) {
+        auto row = [via](const char* command) -> QTestData& { return QTest::addRow("%s%s", via, command); };
+        row("Undo") << afterReplay << "moves 20 21, Black to move, 0 hints, on: NewGame Undo Hint"
+                    << "moves 20, White to move, 0 hints, on: NewGame Hint" << replayOfOne;
+        row("Replay") << undoneFirst << "moves none, Black to move, 0 hints, on: NewGame Replay Hint"
+                      << "moves none, Black to move, 0 hints, on: NewGame Hint" << QList<ShownBox>{EndOfReplay};
+        row("Pass") << wipeOut << "moves " + wipeOut + ", White to move, 0 hints, on: NewGame Undo Replay Pass Hint"
+                    << "moves " + wipeOut + " -2, Black to move, 0 hints, on: NewGame Replay"
+                    << QList<ShownBox>{WhiteBlocked, BlackBlocked, BlackWins};
+        row("Hint") << undoneFirst << "moves none, Black to move, 0 hints, on: NewGame Replay Hint"
+                    << "moves none, Black to move, 4 hints, on: NewGame Replay Hint" << QList<ShownBox>{};
+        row("NewGame") << afterReplay << "moves 20 21, Black to move, 0 hints, on: NewGame Undo Hint"
+                       << "moves none, Black to move, 0 hints, on: NewGame Hint" << replayOfOne;
+    }
+}
+
+// Each command's menu item and button, used where it is enabled, does that command and
+// no other; after every step each menu item is enabled exactly when its button is.
+void frmMainTest::menuItemsDriveTheirOwnCommand() {
+    QFETCH(QString, setup);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QList<ShownBox>, boxes);
+    const QString control = QString::fromLatin1(QTest::currentDataTag());
+    fixture->window->Load();
+    for (const ShownBox& box : boxes) fixture->boxes.Expect(box.title, box.text);
+    QCOMPARE(Play(setup), QStringList());
+    QCOMPARE(State(), before);
+
+    if (control.startsWith(QLatin1String("mnu")))
+        fixture->Find<QAction>(control)->trigger();
+    else
+        QTest::mouseClick(fixture->Find<QPushButton>(control), Qt::LeftButton);
+    QCOMPARE(State(), after);
+    QCOMPARE(Unmirrored(), QStringList());
+    QCOMPARE(Lines(fixture->boxes.seen), Lines(boxes));
+}
+
 // A journal failure inside an event shows one critical box titled "Zellan" over the
 // main window with the error's text, and then ends the event loop with status 1.
 void frmMainTest::journalErrorEndsTheProgram() {
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QWidget* parent = nullptr;
-    int boxes = 0;
     QWidget* window = fixture->window.get();
-    auto answer = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        ++boxes;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        parent = box->parentWidget();
-        box->accept();
-    };
+    const QString error = QStringLiteral("The journal moves.mdb could not be written.");
+    fixture->boxes.Expect(QStringLiteral("Zellan"), error);
     const int status = RunEventLoop([&] {
-        QTimer::singleShot(0, answer);
-        RunGuarded(window, [] { throw JournalError("The journal moves.mdb could not be written."); });
+        RunGuarded(window, [&] { throw JournalError(error.toStdString()); });
     });
     QCOMPARE(status, 1);
-    QCOMPARE(boxes, 1);
-    QCOMPARE(title, QStringLiteral("Zellan"));
-    QCOMPARE(text, QStringLiteral("The journal moves.mdb could not be written."));
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(parent, window);
+    const ShownBox critical{"Zellan", error, QMessageBox::Critical};
+    QCOMPARE(Lines(fixture->boxes.seen), QStringList{critical.Line()});
+    QCOMPARE(fixture->boxes.seen.first().parent, window);
 }
 
 QTEST_MAIN(frmMainTest)
