@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "BoxPlacement.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "ImageControl.h"
@@ -255,7 +256,7 @@ void frmMain::SetEnabled(Command command, bool enabled) {
 }
 
 void frmMain::Message(std::string_view text, std::string_view title, Icon icon) {
-    QMessageBox box(ToQt(icon), FromUtf8(title), FromUtf8(text), QMessageBox::Ok, this);
+    GameMessageBox box(ToQt(icon), FromUtf8(title), FromUtf8(text), this);
     box.exec();
 }
 
