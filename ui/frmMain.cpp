@@ -2,6 +2,7 @@
 
 #include "BoxPlacement.h"
 #include "Controls.h"
+#include "FocusMark.h"
 #include "Fonts.h"
 #include "ImageControl.h"
 #include "JournalGuard.h"
@@ -97,6 +98,7 @@ void frmMain::BuildControls() {
                          void (GameFlow::*handler)()) {
         control->setObjectName(QLatin1String(name));
         control->setGeometry(geometry);
+        ShowFocusClearly(control);
         connect(control, &QPushButton::clicked, this, [this, handler] { RunGuarded(this, [&] { (flow_.*handler)(); }); });
         return control;
     };
