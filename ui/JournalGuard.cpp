@@ -1,12 +1,14 @@
 #include "JournalGuard.h"
 
-#include <QMessageBox>
+#include "BoxPlacement.h"
+
 #include <QString>
 
 namespace zellan {
 
 void ShowJournalError(QWidget* parent, const JournalError& error) {
-    QMessageBox::critical(parent, QStringLiteral("Zellan"), QString::fromUtf8(error.what()));
+    GameMessageBox box(QMessageBox::Critical, QStringLiteral("Zellan"), QString::fromUtf8(error.what()), parent);
+    box.exec();
 }
 
 }  // namespace zellan

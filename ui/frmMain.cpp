@@ -1,6 +1,8 @@
 #include "frmMain.h"
 
+#include "BoxPlacement.h"
 #include "Controls.h"
+#include "FocusMark.h"
 #include "Fonts.h"
 #include "ImageControl.h"
 #include "JournalGuard.h"
@@ -96,6 +98,7 @@ void frmMain::BuildControls() {
                          void (GameFlow::*handler)()) {
         control->setObjectName(QLatin1String(name));
         control->setGeometry(geometry);
+        ShowFocusClearly(control);
         connect(control, &QPushButton::clicked, this, [this, handler] { RunGuarded(this, [&] { (flow_.*handler)(); }); });
         return control;
     };
@@ -255,7 +258,7 @@ void frmMain::SetEnabled(Command command, bool enabled) {
 }
 
 void frmMain::Message(std::string_view text, std::string_view title, Icon icon) {
-    QMessageBox box(ToQt(icon), FromUtf8(title), FromUtf8(text), QMessageBox::Ok, this);
+    GameMessageBox box(ToQt(icon), FromUtf8(title), FromUtf8(text), this);
     box.exec();
 }
 
