@@ -132,6 +132,7 @@ void BoxPlacementTest::gameBoxesLeaveTheBoardInView() {
         buttons = box->standardButtons();
         box->accept();
     });
+    fixture.boxes.Expect(journalError ? QStringLiteral("Zellan") : title, text);
     if (journalError)
         ShowJournalError(&window, JournalError(text.toStdString()));
     else
