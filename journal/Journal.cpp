@@ -95,6 +95,7 @@ void Journal::Open(bool existed) {
     // Set before the first read: the lock taken below is then held until we close,
     // and the write-ahead log keeps its index in our memory instead of a -shm file.
     Exec("PRAGMA locking_mode = EXCLUSIVE", Doing::Opening);
+    Harden();
     // Only a new file takes it; a record needs a few bytes, a page is written per commit.
     Exec("PRAGMA page_size = 1024", Doing::Opening);
 
@@ -116,19 +117,152 @@ void Journal::Open(bool existed) {
     }
 }
 
+void Journal::Harden() {
+    // The file may have been made or changed by anyone, so the connection is set up the
+    // way SQLite advises for database files of unknown origin, before the file is read.
+    struct Setting {
+        int option;
+        int value;
+    };
+    const Setting settings[] = {
+        // No statement can damage the file on purpose (writable_schema, journal_mode=OFF,
+        // writes to shadow tables and the like are refused).
+        {SQLITE_DBCONFIG_DEFENSIVE, 1},
+        {SQLITE_DBCONFIG_WRITABLE_SCHEMA, 0},
+        // SQL in the schema may call only the functions SQLite marks harmless.
+        {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+        // The journal uses none of these, so nothing of the kind in a file can act:
+        // triggers never fire, views cannot be read, foreign keys neither check nor
+        // cascade, and no extension or FTS3 tokenizer can be loaded.
+        {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+        {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
+        {SQLITE_DBCONFIG_ENABLE_FKEY, 0},
+        {SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0},
+        {SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0},
+        // A double-quoted word is always a name, never a string.
+        {SQLITE_DBCONFIG_DQS_DML, 0},
+        {SQLITE_DBCONFIG_DQS_DDL, 0},
+    };
+    for (const Setting& setting : settings) {
+        int now = -1;
+        const int rc = sqlite3_db_config(db_, setting.option, setting.value, &now);
+        if (rc != SQLITE_OK) Fail(rc, Doing::Opening);
+        if (now != setting.value) Fail(SQLITE_ERROR, Doing::Opening);
+    }
+    // Bounds far above anything a journal holds, so that a file cannot make SQLite
+    // allocate, recurse or parse without end. Those that also bound the schema of other
+    // programs' tables a file may carry stay generous, so that such a file is refused
+    // for what it is rather than reported as damaged.
+    struct Limit {
+        int id;
+        int value;
+    };
+    const Limit limits[] = {
+        {SQLITE_LIMIT_LENGTH, 1'000'000},      // one text or blob value
+        {SQLITE_LIMIT_SQL_LENGTH, 1'000'000},  // one statement, also one in the schema
+        {SQLITE_LIMIT_EXPR_DEPTH, 100},
+        {SQLITE_LIMIT_COMPOUND_SELECT, 50},
+        {SQLITE_LIMIT_TRIGGER_DEPTH, 10},
+        {SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 50},
+        {SQLITE_LIMIT_VARIABLE_NUMBER, 10},
+        {SQLITE_LIMIT_ATTACHED, 0},
+    };
+    for (const Limit& limit : limits) sqlite3_limit(db_, limit.id, limit.value);
+    // A page whose cells do not fit it is found damaged when it is read; pages are
+    // read into SQLite's own memory, never mapped from the file; and CHECK constraints
+    // of tables the journal does not use are never evaluated, not even by quick_check.
+    Exec("PRAGMA cell_size_check = ON", Doing::Opening);
+    Exec("PRAGMA mmap_size = 0", Doing::Opening);
+    Exec("PRAGMA ignore_check_constraints = ON", Doing::Opening);
+}
+
 void Journal::CheckContents(bool& hasTable) {
+    // A file is taken as our journal only when appending a record to it and deleting
+    // records from it do nothing but store or remove our records: every record reads
+    // back as the whole number written, and no SQL the file brought with it ever runs.
+    // The rule, read from SQLite's own schema information before the file is checked
+    // page by page (quick_check would compute generated columns):
+    //  - no trigger anywhere in the file (sqlite_schema);
+    //  - no generated column in any table (pragma_table_xinfo, hidden 2 or 3);
+    //  - moves is missing (the table is then created), or it is an ordinary table
+    //    with a rowid: not a view or an index (sqlite_schema.type), not a virtual table
+    //    (rootpage 0), not WITHOUT ROWID (pragma_table_list.wr);
+    //  - it has no primary key (pragma_table_xinfo.pk);
+    //  - it has the field moves, whose type keeps a whole number as one: INTEGER,
+    //    NUMERIC or no affinity by SQLite's rules for a declared type (REAL and TEXT
+    //    affinity would turn it into another value), or in a STRICT table
+    //    (pragma_table_list.strict) the type INT, INTEGER or ANY. NOT NULL, a DEFAULT
+    //    and a collation on moves are allowed: every record gives it a value and
+    //    nothing compares it, so they never act;
+    //  - every other field is optional and left empty by an append: not NOT NULL, no
+    //    DEFAULT but NULL (a default is SQL of the file run by every append), and none
+    //    named rowid, which would hide the rowid that keeps the records in order;
+    //  - no UNIQUE constraint or other index on it (pragma_index_list), so no
+    //    expression or condition of an index runs;
+    //  - no foreign key in it (pragma_foreign_key_list);
+    //  - no CHECK constraint on it. No pragma lists them, so the append is compiled
+    //    once with CHECK constraints honoured and once with them ignored: the two
+    //    programs differ exactly when the table has one.
+    // Everything else a file holds (other tables with their indexes, constraints and
+    // foreign keys, views, virtual tables) is left alone: the journal never reads or
+    // writes it, foreign keys are not enforced, views cannot be read and CHECK
+    // constraints are ignored on this connection.
+    auto refuse = [this](const std::string& what) {
+        Fail("the file is not a Zellan move journal (" + what + ")", Left::AsItIs);
+    };
+    if (QueryText("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'", Doing::Reading) != "0")
+        refuse("it holds a trigger");
+    if (QueryText("SELECT count(*) FROM sqlite_schema AS s, pragma_table_xinfo(s.name) AS c "
+                  "WHERE s.type = 'table' AND s.rootpage <> 0 AND c.hidden IN (2, 3)",
+                  Doing::Reading) != "0")
+        refuse("it holds a generated column");
+
+    const std::string kind = QueryText(
+        "SELECT type || ' ' || rootpage FROM sqlite_schema WHERE name = 'moves' COLLATE NOCASE", Doing::Reading);
+    if (!kind.empty()) {
+        if (kind.rfind("table ", 0) != 0) refuse("moves is not a table");
+        if (kind == "table 0") refuse("moves is a virtual table");
+        if (QueryText("SELECT wr FROM pragma_table_list('moves')", Doing::Reading) != "0")
+            refuse("its table moves is a WITHOUT ROWID table");
+        if (QueryText("SELECT count(*) FROM pragma_table_xinfo('moves') WHERE pk > 0", Doing::Reading) != "0")
+            refuse("its table moves has a primary key");
+        const std::string moves = QueryText(
+            "SELECT CASE WHEN t.strict THEN upper(c.type) IN ('INT', 'INTEGER', 'ANY') "
+            "ELSE CASE WHEN c.type LIKE '%INT%' THEN 'INTEGER' "
+            "          WHEN c.type LIKE '%CHAR%' OR c.type LIKE '%CLOB%' OR c.type LIKE '%TEXT%' THEN 'TEXT' "
+            "          WHEN c.type LIKE '%BLOB%' OR c.type = '' THEN 'BLOB' "
+            "          WHEN c.type LIKE '%REAL%' OR c.type LIKE '%FLOA%' OR c.type LIKE '%DOUB%' THEN 'REAL' "
+            "          ELSE 'NUMERIC' END IN ('INTEGER', 'NUMERIC', 'BLOB') END "
+            "FROM pragma_table_xinfo('moves') AS c, pragma_table_list('moves') AS t "
+            "WHERE c.name = 'moves' COLLATE NOCASE",
+            Doing::Reading);
+        if (moves.empty()) refuse("its table moves has no field moves");
+        if (moves != "1") refuse("its field moves does not keep whole numbers");
+        const char* others = "FROM pragma_table_xinfo('moves') WHERE name <> 'moves' COLLATE NOCASE";
+        if (QueryText((std::string("SELECT count(*) ") + others + " AND \"notnull\"").c_str(), Doing::Reading) != "0")
+            refuse("its table moves has a field that must be filled in");
+        if (QueryText((std::string("SELECT count(*) ") + others + " AND upper(dflt_value) <> 'NULL'").c_str(),
+                      Doing::Reading) != "0")
+            refuse("its table moves has a field with a default value");
+        if (QueryText((std::string("SELECT count(*) ") + others + " AND name = 'rowid' COLLATE NOCASE").c_str(),
+                      Doing::Reading) != "0")
+            refuse("its table moves has a field named rowid");
+        if (QueryText("SELECT count(*) FROM pragma_index_list('moves') WHERE origin = 'u'", Doing::Reading) != "0")
+            refuse("its table moves has a UNIQUE constraint");
+        if (QueryText("SELECT count(*) FROM pragma_index_list('moves')", Doing::Reading) != "0")
+            refuse("its table moves has an index");
+        if (QueryText("SELECT count(*) FROM pragma_foreign_key_list('moves')", Doing::Reading) != "0")
+            refuse("its table moves has a foreign key");
+        const char* append = "EXPLAIN INSERT INTO moves (moves) VALUES (?1)";
+        Exec("PRAGMA ignore_check_constraints = OFF", Doing::Reading);
+        const int checked = RowCount(append);
+        Exec("PRAGMA ignore_check_constraints = ON", Doing::Reading);
+        if (RowCount(append) != checked) refuse("its table moves has a CHECK constraint");
+        hasTable = true;
+    }
+
     const std::string check = QueryText("PRAGMA quick_check", Doing::Reading);
     if (check != "ok") Fail(SQLITE_CORRUPT, Doing::Reading);
-
-    const std::string kind =
-        QueryText("SELECT type FROM sqlite_schema WHERE name = 'moves' COLLATE NOCASE AND type <> 'trigger'",
-                  Doing::Reading);
-    if (kind.empty()) return;
-    if (kind != "table") Fail("the file is not a Zellan move journal (moves is not a table)", Left::AsItIs);
-    if (QueryText("SELECT count(*) FROM pragma_table_info('moves') WHERE name = 'moves' COLLATE NOCASE",
-                  Doing::Reading) == "0")
-        Fail("the file is not a Zellan move journal (its table moves has no field moves)", Left::AsItIs);
-    hasTable = true;
 }
 
 void Journal::Prepare() {
@@ -158,6 +292,17 @@ std::string Journal::QueryText(const char* sql, Doing doing) const {
     if (rc != SQLITE_ROW) Fail(rc, doing);
     const unsigned char* text = sqlite3_column_text(raw, 0);
     return text != nullptr ? reinterpret_cast<const char*>(text) : "";
+}
+
+int Journal::RowCount(const char* sql) const {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
+    if (rc != SQLITE_OK) Fail(rc, Doing::Reading);
+    Statement statement(raw);
+    int rows = 0;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) ++rows;
+    if (rc != SQLITE_DONE) Fail(rc, Doing::Reading);
+    return rows;
 }
 
 void Journal::Exec(const char* sql, Doing doing) const {

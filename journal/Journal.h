@@ -59,9 +59,11 @@ private:
     enum class Doing { Opening, Creating, Reading, Writing };
 
     void Open(bool existed);
+    void Harden();
     void CheckContents(bool& hasTable);
     void Prepare();
     std::string QueryText(const char* sql, Doing doing) const;
+    int RowCount(const char* sql) const;
     void Exec(const char* sql, Doing doing) const;
     void Change(sqlite3_stmt* statement);  // committed durably when it returns
     std::int16_t RecordAt(sqlite3_stmt* statement) const;

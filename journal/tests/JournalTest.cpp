@@ -441,6 +441,120 @@ TEST_F(JournalTest, RefusesAFileThatIsNotItsJournalOrIsDamagedAndLeavesItAsItIs)
     }
 }
 
+TEST_F(JournalTest, OnlyAFileThatKeepsEveryMoveAsAPlainAppendIsAJournal) {
+    // A file whose table moves would refuse, change or lose an appended record, or that
+    // brings SQL of its own to run, is refused with every file in its folder as it was.
+    // Extra optional fields and other tables are accepted and left alone, and moves
+    // are then recorded and read back as whole numbers.
+    struct Case {
+        const char* what;
+        const char* sql;     // builds the file
+        const char* cause;   // the refusal, or nullptr: accepted
+        const char* kept;    // accepted: a query whose answer the journal must not change
+    };
+    const Case cases[] = {
+        {"a trigger that erases every move", "CREATE TABLE moves (moves INTEGER);"
+         "CREATE TRIGGER erase AFTER INSERT ON moves BEGIN DELETE FROM moves; END", "it holds a trigger", nullptr},
+        {"a trigger on another table", "CREATE TABLE moves (moves INTEGER); CREATE TABLE log (line TEXT);"
+         "CREATE TRIGGER keep AFTER INSERT ON log BEGIN DELETE FROM log; END", "it holds a trigger", nullptr},
+        {"a view made writable by a trigger", "CREATE TABLE games (moves INTEGER);"
+         "CREATE VIEW moves AS SELECT moves FROM games;"
+         "CREATE TRIGGER add_move INSTEAD OF INSERT ON moves BEGIN INSERT INTO games VALUES (NEW.moves); END",
+         "it holds a trigger", nullptr},
+        {"moves being an index", "CREATE TABLE games (moves INTEGER); CREATE INDEX moves ON games (moves)",
+         "moves is not a table", nullptr},
+        {"a virtual table", "CREATE VIRTUAL TABLE moves USING rtree(moves, low, high)", "moves is a virtual table",
+         nullptr},
+        {"a WITHOUT ROWID table", "CREATE TABLE moves (moves INTEGER PRIMARY KEY) WITHOUT ROWID",
+         "its table moves is a WITHOUT ROWID table", nullptr},
+        {"moves as the rowid", "CREATE TABLE moves (moves INTEGER PRIMARY KEY)", "its table moves has a primary key",
+         nullptr},
+        {"a primary key of its own", "CREATE TABLE moves (id INTEGER PRIMARY KEY, moves INTEGER)",
+         "its table moves has a primary key", nullptr},
+        {"a generated field moves", "CREATE TABLE moves (square INTEGER, moves INTEGER AS (square - 1))",
+         "it holds a generated column", nullptr},
+        {"a generated column in another table",
+         "CREATE TABLE moves (moves INTEGER); CREATE TABLE games (a INTEGER, b INTEGER NOT NULL AS (abs(a)))",
+         "it holds a generated column", nullptr},
+        {"moves of type REAL", "CREATE TABLE moves (moves REAL)", "its field moves does not keep whole numbers",
+         nullptr},
+        {"moves of type TEXT", "CREATE TABLE moves (moves VARCHAR(2))",
+         "its field moves does not keep whole numbers", nullptr},
+        {"moves of type BLOB in a STRICT table", "CREATE TABLE moves (moves BLOB) STRICT",
+         "its field moves does not keep whole numbers", nullptr},
+        {"a required field", "CREATE TABLE moves (moves INTEGER, player TEXT NOT NULL)",
+         "its table moves has a field that must be filled in", nullptr},
+        {"a field with a default", "CREATE TABLE moves (moves INTEGER, played TEXT DEFAULT CURRENT_TIMESTAMP)",
+         "its table moves has a field with a default value", nullptr},
+        {"a field named rowid", "CREATE TABLE moves (moves INTEGER, rowid INTEGER)",
+         "its table moves has a field named rowid", nullptr},
+        {"a UNIQUE field", "CREATE TABLE moves (moves INTEGER UNIQUE)", "its table moves has a UNIQUE constraint",
+         nullptr},
+        {"a partial index on an expression",
+         "CREATE TABLE moves (moves INTEGER); CREATE INDEX squares ON moves (abs(moves)) WHERE moves >= 0",
+         "its table moves has an index", nullptr},
+        {"a foreign key", "CREATE TABLE games (id INTEGER PRIMARY KEY);"
+         "CREATE TABLE moves (moves INTEGER, game INTEGER REFERENCES games (id))", "its table moves has a foreign key",
+         nullptr},
+        {"a CHECK that refuses passes", "CREATE TABLE moves (moves INTEGER CHECK (moves >= 0))",
+         "its table moves has a CHECK constraint", nullptr},
+        {"a CHECK of the table", "CREATE TABLE moves (moves INTEGER, note TEXT, CHECK (note IS NULL))",
+         "its table moves has a CHECK constraint", nullptr},
+        {"an extra optional field", "CREATE TABLE moves (moves INTEGER, note TEXT)", nullptr,
+         "SELECT count(*) FROM moves WHERE note IS NOT NULL"},
+        {"moves without a type, NOT NULL and a default", "CREATE TABLE moves (moves NOT NULL DEFAULT 0, seen DATE)",
+         nullptr, nullptr},
+        {"moves NUMERIC with a collation", "CREATE TABLE moves (moves NUMERIC COLLATE NOCASE)", nullptr, nullptr},
+        {"a STRICT table", "CREATE TABLE moves (moves INT, note ANY) STRICT", nullptr, nullptr},
+        {"other tables with their own constraints, indexes, views and a cascade from moves",
+         "CREATE TABLE moves (moves INTEGER);"
+         "CREATE TABLE games (id INTEGER PRIMARY KEY, winner TEXT NOT NULL CHECK (winner IN ('Black', 'White')));"
+         "CREATE INDEX winners ON games (lower(winner)); CREATE VIEW wins AS SELECT winner FROM games;"
+         "CREATE TABLE notes (move INTEGER REFERENCES moves (rowid) ON DELETE CASCADE, text TEXT);"
+         "INSERT INTO games (winner) VALUES ('Black'); INSERT INTO notes VALUES (1, 'a fine first move')",
+         nullptr, "SELECT (SELECT group_concat(winner) FROM games) || ' ' || (SELECT group_concat(text) FROM notes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder other;
+        const fs::path made = other.path() / "moves.mdb";
+        Sql(made, c.sql);
+        if (c.cause != nullptr) {
+            const Snapshot before = SnapshotOf(other.path());
+            try {
+                Journal journal(made);
+                ADD_FAILURE() << "accepted";
+            } catch (const JournalError& error) {
+                EXPECT_EQ(error.what(), Message(made, std::string("the file is not a Zellan move journal (") +
+                                                          c.cause + "). It has been left as it is."));
+                EXPECT_FALSE(error.InUse());
+            }
+            EXPECT_EQ(SnapshotOf(other.path()), before);
+            continue;
+        }
+        Sql(made, "INSERT INTO moves (moves) VALUES (19)");
+        const std::vector<std::string> kept = c.kept != nullptr ? Sql(made, c.kept) : std::vector<std::string>{};
+        {
+            Journal journal(made);
+            EXPECT_EQ(journal.Records(), Records{19});
+            for (std::int16_t value : {-1, 63, -2}) journal.RecordMove(value);
+            journal.DeleteLastRecord();
+        }
+        EXPECT_EQ(Journal(made).Records(), (Records{19, -1, 63}));
+        EXPECT_EQ(Sql(made, "SELECT typeof(moves) || ' ' || moves FROM moves ORDER BY rowid"),
+                  (std::vector<std::string>{"integer 19", "integer -1", "integer 63"}));
+        {
+            Journal journal(made);
+            journal.ClearJournal();
+            journal.RecordMove(0);
+        }
+        EXPECT_EQ(Journal(made).Records(), Records{0});
+        if (c.kept != nullptr) {
+            EXPECT_EQ(Sql(made, c.kept), kept);
+        }
+    }
+}
+
 TEST_F(JournalTest, ReadOnlyFileOrFolderIsReportedAtOpening) {
     // The game clears the journal at start-up anyway, so a journal it may not write is
     // refused at once, with nothing written.
