@@ -50,7 +50,7 @@ struct Journal::Statements {
     Statement insert, count, last, deleteLast, all, clear;
 };
 
-Journal::Journal(fs::path file) : file_(std::move(file)) {
+Journal::Journal(fs::path file, const char* vfs) : file_(std::move(file)), vfs_(vfs != nullptr ? vfs : "") {
     const bool existed = Exists(file_);
     const bool logWasThere = Exists(WriteAheadLogOf(file_));
     try {
@@ -77,7 +77,8 @@ Journal::~Journal() {
 
 void Journal::Open(bool existed) {
     const int rc = sqlite3_open_v2(file_.c_str(), &db_,
-                                   SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE), nullptr);
+                                   SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE),
+                                   vfs_.empty() ? nullptr : vfs_.c_str());
     if (rc != SQLITE_OK) {
         if (!existed) {
             const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");

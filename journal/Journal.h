@@ -41,8 +41,9 @@ private:
 class Journal {
 public:
     // Opens `file` (a bare name is looked for in the current folder), creating the
-    // file or the table when missing.
-    explicit Journal(std::filesystem::path file = "moves.mdb");
+    // file or the table when missing. `vfs` names the SQLite VFS that reaches the file,
+    // for tests that stand in for the disk; the game leaves it to SQLite's default.
+    explicit Journal(std::filesystem::path file = "moves.mdb", const char* vfs = nullptr);
     ~Journal();
     Journal(const Journal&) = delete;
     Journal& operator=(const Journal&) = delete;
@@ -72,6 +73,7 @@ private:
     [[noreturn]] void Fail(const std::string& cause, Left left = Left::Unsaid, bool inUse = false) const;
 
     std::filesystem::path file_;
+    std::string vfs_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
 };

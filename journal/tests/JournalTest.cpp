@@ -1,5 +1,6 @@
 #include "AppendedValues.h"
 #include "Journal.h"
+#include "PowerLoss.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -28,6 +30,7 @@
 
 using namespace zellan;
 using zellan::testing::AppendedValue;
+using zellan::testing::PowerLoss;
 namespace fs = std::filesystem;
 
 namespace {
@@ -726,6 +729,92 @@ TEST_F(JournalTest, KilledGameLosesNoConfirmedRecordAndLeavesASoundFile) {
         held = count;
     }
     EXPECT_EQ(Journal(file).RecordCount(), held);
+}
+
+TEST_F(JournalTest, PowerCutAtAnyMomentLosesNoConfirmedChangeAndLeavesASoundFile) {
+    // The journal is driven through appends, undos, clears, closings and creations on a
+    // disk that loses power at a random change, losing what was not synced or keeping a
+    // random part of it. After every cut the file passes integrity_check, and the next
+    // opening succeeds and finds exactly the records left by the calls that had
+    // returned, or those changed by the call that was running. Each round goes on from
+    // the files exactly as the last cut left them; every tenth starts without a file.
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> cutAfter(0, 20), operations(1, 10), action(0, 9), value(-2, 63);
+    std::bernoulli_distribution coin(0.5);
+    std::vector<Records> possible = {{}};  // what the journal may hold after the last cut
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        const bool fresh = round % 10 == 0;
+        if (fresh) {
+            for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
+            possible = {{}};
+        } else if (fs::exists(file)) {
+            TempFolder copy;
+            for (const auto& entry : fs::directory_iterator(folder.path()))
+                fs::copy_file(entry.path(), copy.path() / entry.path().filename());
+            // Unsynced: closing the copy copies its log into it.
+            ASSERT_EQ(Sql(copy.path() / "moves.mdb", "PRAGMA synchronous = OFF; PRAGMA integrity_check"),
+                      std::vector<std::string>{"ok"});
+        }
+
+        PowerLoss::Watch();
+        if (fresh) PowerLoss::CutAfter(cutAfter(random));
+        Records held;
+        std::unique_ptr<Journal> journal;
+        try {
+            journal = std::make_unique<Journal>(file, PowerLoss::VfsName);
+            held = journal->Records();
+        } catch (const JournalError& error) {
+            ASSERT_TRUE(PowerLoss::IsOff()) << error.what();
+        }
+        if (journal != nullptr) {
+            ASSERT_TRUE(std::find(possible.begin(), possible.end(), held) != possible.end())
+                << "holds " << ::testing::PrintToString(held) << ", expected " << ::testing::PrintToString(possible);
+            if (!fresh) PowerLoss::CutAfter(cutAfter(random));
+            possible = {held};
+            for (int n = operations(random); n > 0 && journal != nullptr; --n) {
+                Records after = held;
+                std::function<void()> call;
+                const int what = action(random);
+                if (what < 6 || held.empty()) {
+                    const auto record = static_cast<std::int16_t>(value(random));
+                    after.push_back(record);
+                    call = [&] { journal->RecordMove(record); };
+                } else if (what < 8) {
+                    after.pop_back();
+                    call = [&] { journal->DeleteLastRecord(); };
+                } else if (what < 9) {
+                    after.clear();
+                    call = [&] { journal->ClearJournal(); };
+                } else {
+                    call = [&] {
+                        journal.reset();
+                        journal = std::make_unique<Journal>(file, PowerLoss::VfsName);
+                    };
+                }
+                try {
+                    call();
+                } catch (const JournalError& error) {
+                    ASSERT_TRUE(PowerLoss::IsOff()) << error.what();
+                    possible = {held, after};
+                    journal.reset();
+                    break;
+                }
+                held = after;
+                possible = {held};
+            }
+        }
+        // Power that stayed on goes off now, with the journal open or after closing it.
+        if (coin(random)) PowerLoss::CutAfter(0);
+        journal.reset();
+        PowerLoss::Restore(random, /*keepSome=*/coin(random));
+    }
+    ASSERT_EQ(Sql(file, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    const Records last = Journal(file).Records();
+    EXPECT_TRUE(std::find(possible.begin(), possible.end(), last) != possible.end())
+        << "holds " << ::testing::PrintToString(last) << ", expected " << ::testing::PrintToString(possible);
 }
 
 }  // namespace
