@@ -1,9 +1,11 @@
 #include "Journal.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -24,6 +26,85 @@ fs::path WriteAheadLogOf(const fs::path& file) {
     fs::path log = file;
     log += "-wal";
     return log;
+}
+
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+// What a journal of ours is made of: a record needs a few bytes and a page is written
+// per commit, so pages are small.
+constexpr const char* PageSizeSetting = "PRAGMA page_size = 1024";
+constexpr const char* TableDefinition = "CREATE TABLE moves (moves INTEGER)";
+
+// The bytes of a new, empty journal in write-ahead-log mode, as SQLite itself writes
+// them, made in memory; empty when SQLite cannot make them.
+std::string EmptyJournalImage() {
+    sqlite3* db = nullptr;
+    std::string image;
+    if (sqlite3_open_v2("zellan-new-journal", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "memdb") ==
+        SQLITE_OK) {
+        const std::string sql = std::string("PRAGMA locking_mode = EXCLUSIVE; ") + PageSizeSetting +
+                                "; PRAGMA journal_mode = WAL; " + TableDefinition +
+                                "; PRAGMA wal_checkpoint(TRUNCATE)";
+        sqlite3_int64 size = 0;
+        unsigned char* bytes = nullptr;
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+            (bytes = sqlite3_serialize(db, "main", &size, 0)) != nullptr)
+            image.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+        sqlite3_free(bytes);
+    }
+    sqlite3_close(db);
+    return image;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Gives `file`, which does not exist, the contents of a new empty journal in one step,
+// so that a crash at any moment leaves either no file or the whole journal, never a
+// file a start would refuse: the journal is written into a file without a name in the
+// same folder, synced, then linked under its name (never over a file someone else has
+// made meanwhile), and the folder is synced. A crash before the link leaves nothing
+// behind, as a file without a name goes with the process that holds it. Two syncs in
+// all. True when `file` exists afterwards, ours or another's; false when this could
+// not be done here (no such files on this file system, no /proc, no room...), and
+// then nothing has changed.
+bool CreateInOneStep(const fs::path& file) {
+    const std::string image = EmptyJournalImage();
+    if (image.empty()) return false;
+    const fs::path folder = FolderOf(file);
+    const Descriptor made(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644));
+    if (made.get() < 0 || !WriteAll(made.get(), image) || fdatasync(made.get()) != 0) return false;
+    const std::string byNumber = "/proc/self/fd/" + std::to_string(made.get());
+    if (linkat(AT_FDCWD, byNumber.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
+        linkat(made.get(), "", AT_FDCWD, file.c_str(), AT_EMPTY_PATH) != 0)
+        return errno == EEXIST;
+    // Should the folder fail to sync, the name becomes durable with the first commit:
+    // SQLite syncs the folder when it first syncs a log it created there.
+    const Descriptor folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folderFd.get() >= 0) fsync(folderFd.get());
+    return true;
 }
 
 struct Finalize {
@@ -51,8 +132,12 @@ struct Journal::Statements {
 };
 
 Journal::Journal(fs::path file, const char* vfs) : file_(std::move(file)), vfs_(vfs != nullptr ? vfs : "") {
-    const bool existed = Exists(file_);
+    bool existed = Exists(file_);
     const bool logWasThere = Exists(WriteAheadLogOf(file_));
+    // A missing journal is made in one step where the system allows it. Otherwise, and
+    // on a VFS of a test, SQLite makes it in place below: sound too, as SQLite's own
+    // journal covers every step, but with several syncs.
+    if (!existed && vfs_.empty()) existed = CreateInOneStep(file_);
     try {
         Open(existed);
     } catch (...) {
@@ -81,7 +166,7 @@ void Journal::Open(bool existed) {
                                    vfs_.empty() ? nullptr : vfs_.c_str());
     if (rc != SQLITE_OK) {
         if (!existed) {
-            const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+            const fs::path folder = FolderOf(file_);
             if (access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
                 Fail("its folder is read-only");
         }
@@ -97,8 +182,8 @@ void Journal::Open(bool existed) {
     // and the write-ahead log keeps its index in our memory instead of a -shm file.
     Exec("PRAGMA locking_mode = EXCLUSIVE", Doing::Opening);
     Harden();
-    // Only a new file takes it; a record needs a few bytes, a page is written per commit.
-    Exec("PRAGMA page_size = 1024", Doing::Opening);
+    // Only a file without pages takes it.
+    Exec(PageSizeSetting, Doing::Opening);
 
     // Take the file for us alone and look at it, writing nothing: a file we refuse
     // must stay as it was.
@@ -113,7 +198,7 @@ void Journal::Open(bool existed) {
     Exec("PRAGMA synchronous = FULL", Doing::Writing);
     if (QueryText("PRAGMA journal_mode = WAL", Doing::Writing) != "wal") Fail(SQLITE_IOERR, Doing::Writing);
     if (!hasTable) {
-        Exec("CREATE TABLE moves (moves INTEGER)", Doing::Writing);
+        Exec(TableDefinition, Doing::Writing);
         Prepare();
     }
 }
@@ -357,12 +442,15 @@ void Journal::Change(sqlite3_stmt* statement) {
 }
 
 void Journal::ClearJournal() {
-    Change(statements_->clear.get());
-    // Copy the log into the file now that a game begins: the game's records then
-    // overwrite the log from its start instead of growing it, and a write over blocks
-    // the file already has is synced faster than one that makes the file longer.
+    // Copy the log into the file first when it holds anything: the deletion then starts
+    // the log again from its beginning, and the game's records overwrite it in place
+    // instead of growing it, as a write over blocks the file already has is synced
+    // faster than one that makes the file longer. At start-up after a clean close the
+    // log is empty, and this costs nothing.
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK) Fail(rc, Doing::Writing);
+    // An empty journal has nothing to delete and nothing to make durable.
+    if (RecordCount() > 0) Change(statements_->clear.get());
 }
 
 void Journal::RecordMove(std::int16_t value) {

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -729,6 +730,64 @@ TEST_F(JournalTest, KilledGameLosesNoConfirmedRecordAndLeavesASoundFile) {
         held = count;
     }
     EXPECT_EQ(Journal(file).RecordCount(), held);
+}
+
+TEST_F(JournalTest, KilledWhileCreatingTheJournalLeavesNothingTheNextStartRefuses) {
+    // A process starts as the game does in a folder without a journal and is killed at
+    // a random moment of its start: while the journal is made, opened or cleared. The
+    // next start accepts whatever is left and finds the journal empty, and afterwards
+    // the folder holds the journal and nothing else: no half-made or temporary file.
+    // The process is a fork of this one, so that the moments fall on the start itself
+    // rather than on loading a program.
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    auto startInChild = [](const fs::path& journalFile) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            try {
+                Journal journal(journalFile);
+                journal.ClearJournal();
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        return pid;
+    };
+    // The shortest of a few whole starts: killing after the start has ended tests
+    // nothing.
+    long long wholeStartUs = std::numeric_limits<long long>::max();
+    for (int round = 0; round < 5; ++round) {
+        TempFolder fresh;
+        const auto start = std::chrono::steady_clock::now();
+        int status = -1;
+        waitpid(startInChild(fresh.path() / "moves.mdb"), &status, 0);
+        ASSERT_EQ(status, 0);
+        wholeStartUs = std::min<long long>(
+            wholeStartUs,
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::uniform_int_distribution<long long> delayUs(0, wholeStartUs);
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        TempFolder fresh;
+        const fs::path journalFile = fresh.path() / "moves.mdb";
+        const pid_t pid = startInChild(journalFile);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        kill(pid, SIGKILL);
+        int status = -1;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+        EXPECT_EQ(ErrorOf([&] {
+                      Journal journal(journalFile);
+                      journal.ClearJournal();
+                      EXPECT_EQ(journal.RecordCount(), 0);
+                  }),
+                  "");
+        EXPECT_EQ(SnapshotOf(fresh.path()).size(), 1u);
+        EXPECT_TRUE(fs::exists(journalFile));
+    }
 }
 
 TEST_F(JournalTest, PowerCutAtAnyMomentLosesNoConfirmedChangeAndLeavesASoundFile) {
