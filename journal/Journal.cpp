@@ -28,6 +28,12 @@ fs::path WriteAheadLogOf(const fs::path& file) {
     return log;
 }
 
+fs::path RollbackJournalOf(const fs::path& file) {
+    fs::path journal = file;
+    journal += "-journal";
+    return journal;
+}
+
 fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 // What a journal of ours is made of: a record needs a few bytes and a page is written
@@ -134,10 +140,13 @@ struct Journal::Statements {
 Journal::Journal(fs::path file, const char* vfs) : file_(std::move(file)), vfs_(vfs != nullptr ? vfs : "") {
     bool existed = Exists(file_);
     const bool logWasThere = Exists(WriteAheadLogOf(file_));
-    // A missing journal is made in one step where the system allows it. Otherwise, and
-    // on a VFS of a test, SQLite makes it in place below: sound too, as SQLite's own
-    // journal covers every step, but with several syncs.
-    if (!existed && vfs_.empty()) existed = CreateInOneStep(file_);
+    // A missing journal is made in one step where the system allows it. Otherwise SQLite
+    // makes it in place below: sound too, as SQLite's own rollback journal covers every
+    // step, but with several syncs. So it is where a log or rollback journal of a
+    // deleted file lies beside it, which SQLite then discards instead of applying it to
+    // the new file, and on the VFS of a test.
+    if (!existed && !logWasThere && !Exists(RollbackJournalOf(file_)) && vfs_.empty())
+        existed = CreateInOneStep(file_);
     try {
         Open(existed);
     } catch (...) {

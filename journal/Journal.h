@@ -9,8 +9,8 @@
 // file is created whole in one step, so that a crash while it is made never leaves a
 // file a later start refuses; a missing table is created. A file that is not our
 // journal (the rule is in Journal.cpp, CheckContents) or is damaged is refused before
-// anything is written to it, and is left byte for byte as it was; nothing of a file
-// that SQL could run on our behalf ever runs. Every change is committed durably (one
+// anything is written to it, and is left byte for byte as it was; no SQL that came
+// with a file ever runs. Every change is committed durably (one
 // fsync of the write-ahead log) before the call returns; closing copies the log into
 // the file, so any SQLite reader sees every record. Any failure is a JournalError.
 #pragma once

@@ -312,8 +312,9 @@ TEST_F(JournalTest, ClearEmptiesTheJournalForGood) {
 }
 
 TEST_F(JournalTest, CreatesAMissingFileOrTable) {
-    // A fresh folder, an empty file and a database without the table all become a
-    // journal; other tables in the database are left alone.
+    // A fresh folder, an empty file and a database without the table all become an
+    // empty journal, also where the log of a deleted journal was left behind; other
+    // tables in the database are left alone.
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
@@ -323,12 +324,19 @@ TEST_F(JournalTest, CreatesAMissingFileOrTable) {
         {"an empty file", [](const fs::path& file) { WriteBytes(file, ""); }},
         {"a database without the table",
          [](const fs::path& file) { Sql(file, "CREATE TABLE scores (name TEXT); INSERT INTO scores VALUES ('Ann')"); }},
+        {"no file but the log of a journal deleted after a crash",
+         [](const fs::path& file) {
+             MakeJournal(file, {19, 18});
+             Sql(file, "INSERT INTO moves VALUES (17)", /*keepLog=*/true);
+             fs::remove(file);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder fresh;
         const fs::path journalFile = fresh.path() / "moves.mdb";
         c.make(journalFile);
+        EXPECT_TRUE(Journal(journalFile).Records().empty());
         MakeJournal(journalFile, {19, -1});
         EXPECT_EQ(Journal(journalFile).Records(), (Records{19, -1}));
         if (std::string(c.what) == "a database without the table") {
