@@ -302,52 +302,55 @@ void Journal::CheckContents(bool& hasTable) {
     // foreign keys, views, virtual tables) is left alone: the journal never reads or
     // writes it, foreign keys are not enforced, views cannot be read and CHECK
     // constraints are ignored on this connection.
+    // One statement, so that the check costs little at start-up; each pragma function
+    // is only reached once moves is known to be an ordinary table.
+    const std::string verdict = QueryText(R"(
+        SELECT CASE
+        WHEN EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'trigger')
+            THEN 'it holds a trigger'
+        WHEN EXISTS (SELECT 1 FROM sqlite_schema AS s, pragma_table_xinfo(s.name) AS c
+                     WHERE s.type = 'table' AND s.rootpage <> 0 AND c.hidden IN (2, 3))
+            THEN 'it holds a generated column'
+        WHEN m.type IS NULL THEN 'missing'
+        WHEN m.type <> 'table' THEN 'moves is not a table'
+        WHEN m.rootpage = 0 THEN 'moves is a virtual table'
+        WHEN (SELECT wr FROM pragma_table_list('moves') WHERE schema = 'main')
+            THEN 'its table moves is a WITHOUT ROWID table'
+        WHEN EXISTS (SELECT 1 FROM pragma_table_xinfo('moves') WHERE pk > 0)
+            THEN 'its table moves has a primary key'
+        WHEN NOT EXISTS (SELECT 1 FROM pragma_table_xinfo('moves') WHERE name = 'moves' COLLATE NOCASE)
+            THEN 'its table moves has no field moves'
+        WHEN NOT (SELECT CASE WHEN (SELECT strict FROM pragma_table_list('moves') WHERE schema = 'main')
+                         THEN upper(type) IN ('INT', 'INTEGER', 'ANY')
+                         ELSE CASE WHEN type LIKE '%INT%' THEN 'INTEGER'
+                                   WHEN type LIKE '%CHAR%' OR type LIKE '%CLOB%' OR type LIKE '%TEXT%' THEN 'TEXT'
+                                   WHEN type LIKE '%BLOB%' OR type = '' THEN 'BLOB'
+                                   WHEN type LIKE '%REAL%' OR type LIKE '%FLOA%' OR type LIKE '%DOUB%' THEN 'REAL'
+                                   ELSE 'NUMERIC' END IN ('INTEGER', 'NUMERIC', 'BLOB') END
+                  FROM pragma_table_xinfo('moves') WHERE name = 'moves' COLLATE NOCASE)
+            THEN 'its field moves does not keep whole numbers'
+        WHEN EXISTS (SELECT 1 FROM pragma_table_xinfo('moves') WHERE name <> 'moves' COLLATE NOCASE AND "notnull")
+            THEN 'its table moves has a field that must be filled in'
+        WHEN EXISTS (SELECT 1 FROM pragma_table_xinfo('moves')
+                     WHERE name <> 'moves' COLLATE NOCASE AND upper(dflt_value) <> 'NULL')
+            THEN 'its table moves has a field with a default value'
+        WHEN EXISTS (SELECT 1 FROM pragma_table_xinfo('moves') WHERE name = 'rowid' COLLATE NOCASE)
+            THEN 'its table moves has a field named rowid'
+        WHEN EXISTS (SELECT 1 FROM pragma_index_list('moves') WHERE origin = 'u')
+            THEN 'its table moves has a UNIQUE constraint'
+        WHEN EXISTS (SELECT 1 FROM pragma_index_list('moves'))
+            THEN 'its table moves has an index'
+        WHEN EXISTS (SELECT 1 FROM pragma_foreign_key_list('moves'))
+            THEN 'its table moves has a foreign key'
+        ELSE 'ok' END
+        FROM (SELECT 1) LEFT JOIN sqlite_schema AS m ON m.name = 'moves' COLLATE NOCASE
+    )",
+                                          Doing::Reading);
     auto refuse = [this](const std::string& what) {
         Fail("the file is not a Zellan move journal (" + what + ")", Left::AsItIs);
     };
-    if (QueryText("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'", Doing::Reading) != "0")
-        refuse("it holds a trigger");
-    if (QueryText("SELECT count(*) FROM sqlite_schema AS s, pragma_table_xinfo(s.name) AS c "
-                  "WHERE s.type = 'table' AND s.rootpage <> 0 AND c.hidden IN (2, 3)",
-                  Doing::Reading) != "0")
-        refuse("it holds a generated column");
-
-    const std::string kind = QueryText(
-        "SELECT type || ' ' || rootpage FROM sqlite_schema WHERE name = 'moves' COLLATE NOCASE", Doing::Reading);
-    if (!kind.empty()) {
-        if (kind.rfind("table ", 0) != 0) refuse("moves is not a table");
-        if (kind == "table 0") refuse("moves is a virtual table");
-        if (QueryText("SELECT wr FROM pragma_table_list('moves')", Doing::Reading) != "0")
-            refuse("its table moves is a WITHOUT ROWID table");
-        if (QueryText("SELECT count(*) FROM pragma_table_xinfo('moves') WHERE pk > 0", Doing::Reading) != "0")
-            refuse("its table moves has a primary key");
-        const std::string moves = QueryText(
-            "SELECT CASE WHEN t.strict THEN upper(c.type) IN ('INT', 'INTEGER', 'ANY') "
-            "ELSE CASE WHEN c.type LIKE '%INT%' THEN 'INTEGER' "
-            "          WHEN c.type LIKE '%CHAR%' OR c.type LIKE '%CLOB%' OR c.type LIKE '%TEXT%' THEN 'TEXT' "
-            "          WHEN c.type LIKE '%BLOB%' OR c.type = '' THEN 'BLOB' "
-            "          WHEN c.type LIKE '%REAL%' OR c.type LIKE '%FLOA%' OR c.type LIKE '%DOUB%' THEN 'REAL' "
-            "          ELSE 'NUMERIC' END IN ('INTEGER', 'NUMERIC', 'BLOB') END "
-            "FROM pragma_table_xinfo('moves') AS c, pragma_table_list('moves') AS t "
-            "WHERE c.name = 'moves' COLLATE NOCASE",
-            Doing::Reading);
-        if (moves.empty()) refuse("its table moves has no field moves");
-        if (moves != "1") refuse("its field moves does not keep whole numbers");
-        const char* others = "FROM pragma_table_xinfo('moves') WHERE name <> 'moves' COLLATE NOCASE";
-        if (QueryText((std::string("SELECT count(*) ") + others + " AND \"notnull\"").c_str(), Doing::Reading) != "0")
-            refuse("its table moves has a field that must be filled in");
-        if (QueryText((std::string("SELECT count(*) ") + others + " AND upper(dflt_value) <> 'NULL'").c_str(),
-                      Doing::Reading) != "0")
-            refuse("its table moves has a field with a default value");
-        if (QueryText((std::string("SELECT count(*) ") + others + " AND name = 'rowid' COLLATE NOCASE").c_str(),
-                      Doing::Reading) != "0")
-            refuse("its table moves has a field named rowid");
-        if (QueryText("SELECT count(*) FROM pragma_index_list('moves') WHERE origin = 'u'", Doing::Reading) != "0")
-            refuse("its table moves has a UNIQUE constraint");
-        if (QueryText("SELECT count(*) FROM pragma_index_list('moves')", Doing::Reading) != "0")
-            refuse("its table moves has an index");
-        if (QueryText("SELECT count(*) FROM pragma_foreign_key_list('moves')", Doing::Reading) != "0")
-            refuse("its table moves has a foreign key");
+    if (verdict != "ok" && verdict != "missing") refuse(verdict);
+    if (verdict == "ok") {
         const char* append = "EXPLAIN INSERT INTO moves (moves) VALUES (?1)";
         Exec("PRAGMA ignore_check_constraints = OFF", Doing::Reading);
         const int checked = RowCount(append);

@@ -6,13 +6,13 @@
 //
 // Opening takes the file for this program alone, so a second copy of the game in the
 // same folder is refused at once instead of writing between our records. A missing
-// file is created whole in one step, so that a crash while it is made never leaves a
-// file a later start refuses; a missing table is created. A file that is not our
-// journal (the rule is in Journal.cpp, CheckContents) or is damaged is refused before
-// anything is written to it, and is left byte for byte as it was; no SQL that came
-// with a file ever runs. Every change is committed durably (one
-// fsync of the write-ahead log) before the call returns; closing copies the log into
-// the file, so any SQLite reader sees every record. Any failure is a JournalError.
+// file or table is created; a crash while the file is made never leaves one that a
+// later start refuses. A file that is not our journal (the rule is in Journal.cpp,
+// CheckContents) or is damaged is refused before anything is written to it, and is
+// left byte for byte as it was; no SQL that came with a file ever runs. Every change
+// is committed durably (one fsync of the write-ahead log) before the call returns;
+// closing copies the log into the file, so any SQLite reader sees every record.
+// Any failure is a JournalError.
 #pragma once
 
 #include <cstdint>
