@@ -272,11 +272,17 @@ void Journal::Harden() {
 }
 
 void Journal::CheckContents(bool& hasTable) {
+    // The rule first: checking the pages would compute generated columns.
+    hasTable = FollowsTheRule();
+    const std::string check = QueryText("PRAGMA quick_check", Doing::Reading);
+    if (check != "ok") Fail(SQLITE_CORRUPT, Doing::Reading);
+}
+
+bool Journal::FollowsTheRule() {
     // A file is taken as our journal only when appending a record to it and deleting
     // records from it do nothing but store or remove our records: every record reads
     // back as the whole number written, and no SQL the file brought with it ever runs.
-    // The rule, read from SQLite's own schema information before the file is checked
-    // page by page (quick_check would compute generated columns):
+    // The rule, read from SQLite's own schema information:
     //  - no trigger anywhere in the file (sqlite_schema);
     //  - no generated column in any table (pragma_table_xinfo, hidden 2 or 3);
     //  - moves is missing (the table is then created), or it is an ordinary table
@@ -302,65 +308,61 @@ void Journal::CheckContents(bool& hasTable) {
     // foreign keys, views, virtual tables) is left alone: the journal never reads or
     // writes it, foreign keys are not enforced, views cannot be read and CHECK
     // constraints are ignored on this connection.
-    // One statement, so that the check costs little at start-up; each pragma function
-    // is only reached once moves is known to be an ordinary table.
-    const std::string verdict = QueryText(R"(
+    //
+    // Two statements, as few and as simple as the rule allows, since they are what the
+    // check costs at start-up. The second one reaches the table only once it is known
+    // to be an ordinary one. False when there is no table moves.
+    auto refuse = [this](const std::string& what) {
+        Fail("the file is not a Zellan move journal (" + what + ")", Left::AsItIs);
+    };
+    const std::string file = QueryText(R"(
         SELECT CASE
         WHEN EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'trigger')
             THEN 'it holds a trigger'
         WHEN EXISTS (SELECT 1 FROM sqlite_schema AS s, pragma_table_xinfo(s.name) AS c
                      WHERE s.type = 'table' AND s.rootpage <> 0 AND c.hidden IN (2, 3))
             THEN 'it holds a generated column'
-        WHEN m.type IS NULL THEN 'missing'
+        WHEN m.type IS NULL THEN 'no table'
         WHEN m.type <> 'table' THEN 'moves is not a table'
         WHEN m.rootpage = 0 THEN 'moves is a virtual table'
-        WHEN (SELECT wr FROM pragma_table_list('moves') WHERE schema = 'main')
-            THEN 'its table moves is a WITHOUT ROWID table'
-        WHEN EXISTS (SELECT 1 FROM pragma_table_xinfo('moves') WHERE pk > 0)
-            THEN 'its table moves has a primary key'
-        WHEN NOT EXISTS (SELECT 1 FROM pragma_table_xinfo('moves') WHERE name = 'moves' COLLATE NOCASE)
-            THEN 'its table moves has no field moves'
-        WHEN NOT (SELECT CASE WHEN (SELECT strict FROM pragma_table_list('moves') WHERE schema = 'main')
-                         THEN upper(type) IN ('INT', 'INTEGER', 'ANY')
-                         ELSE CASE WHEN type LIKE '%INT%' THEN 'INTEGER'
-                                   WHEN type LIKE '%CHAR%' OR type LIKE '%CLOB%' OR type LIKE '%TEXT%' THEN 'TEXT'
-                                   WHEN type LIKE '%BLOB%' OR type = '' THEN 'BLOB'
-                                   WHEN type LIKE '%REAL%' OR type LIKE '%FLOA%' OR type LIKE '%DOUB%' THEN 'REAL'
-                                   ELSE 'NUMERIC' END IN ('INTEGER', 'NUMERIC', 'BLOB') END
-                  FROM pragma_table_xinfo('moves') WHERE name = 'moves' COLLATE NOCASE)
+        ELSE 'ordinary table' END
+        FROM (SELECT 1) LEFT JOIN sqlite_schema AS m ON m.name = 'moves' COLLATE NOCASE)",
+                                       Doing::Reading);
+    if (file == "no table") return false;
+    if (file != "ordinary table") refuse(file);
+    const std::string table = QueryText(R"(
+        SELECT CASE
+        WHEN t.wr THEN 'its table moves is a WITHOUT ROWID table'
+        WHEN max(c.pk) > 0 THEN 'its table moves has a primary key'
+        WHEN NOT max(c.name = 'moves' COLLATE NOCASE) THEN 'its table moves has no field moves'
+        WHEN NOT max(c.name = 'moves' COLLATE NOCASE AND
+                     CASE WHEN t.strict THEN upper(c.type) IN ('INT', 'INTEGER', 'ANY')
+                     ELSE CASE WHEN c.type LIKE '%INT%' THEN 'INTEGER'
+                               WHEN c.type LIKE '%CHAR%' OR c.type LIKE '%CLOB%' OR c.type LIKE '%TEXT%' THEN 'TEXT'
+                               WHEN c.type LIKE '%BLOB%' OR c.type = '' THEN 'BLOB'
+                               WHEN c.type LIKE '%REAL%' OR c.type LIKE '%FLOA%' OR c.type LIKE '%DOUB%' THEN 'REAL'
+                               ELSE 'NUMERIC' END IN ('INTEGER', 'NUMERIC', 'BLOB') END)
             THEN 'its field moves does not keep whole numbers'
-        WHEN EXISTS (SELECT 1 FROM pragma_table_xinfo('moves') WHERE name <> 'moves' COLLATE NOCASE AND "notnull")
+        WHEN max(c.name <> 'moves' COLLATE NOCASE AND c."notnull")
             THEN 'its table moves has a field that must be filled in'
-        WHEN EXISTS (SELECT 1 FROM pragma_table_xinfo('moves')
-                     WHERE name <> 'moves' COLLATE NOCASE AND upper(dflt_value) <> 'NULL')
+        WHEN max(c.name <> 'moves' COLLATE NOCASE AND upper(c.dflt_value) <> 'NULL')
             THEN 'its table moves has a field with a default value'
-        WHEN EXISTS (SELECT 1 FROM pragma_table_xinfo('moves') WHERE name = 'rowid' COLLATE NOCASE)
-            THEN 'its table moves has a field named rowid'
+        WHEN max(c.name = 'rowid' COLLATE NOCASE) THEN 'its table moves has a field named rowid'
         WHEN EXISTS (SELECT 1 FROM pragma_index_list('moves') WHERE origin = 'u')
             THEN 'its table moves has a UNIQUE constraint'
-        WHEN EXISTS (SELECT 1 FROM pragma_index_list('moves'))
-            THEN 'its table moves has an index'
-        WHEN EXISTS (SELECT 1 FROM pragma_foreign_key_list('moves'))
-            THEN 'its table moves has a foreign key'
+        WHEN EXISTS (SELECT 1 FROM pragma_index_list('moves')) THEN 'its table moves has an index'
+        WHEN EXISTS (SELECT 1 FROM pragma_foreign_key_list('moves')) THEN 'its table moves has a foreign key'
         ELSE 'ok' END
-        FROM (SELECT 1) LEFT JOIN sqlite_schema AS m ON m.name = 'moves' COLLATE NOCASE
-    )",
-                                          Doing::Reading);
-    auto refuse = [this](const std::string& what) {
-        Fail("the file is not a Zellan move journal (" + what + ")", Left::AsItIs);
-    };
-    if (verdict != "ok" && verdict != "missing") refuse(verdict);
-    if (verdict == "ok") {
-        const char* append = "EXPLAIN INSERT INTO moves (moves) VALUES (?1)";
-        Exec("PRAGMA ignore_check_constraints = OFF", Doing::Reading);
-        const int checked = RowCount(append);
-        Exec("PRAGMA ignore_check_constraints = ON", Doing::Reading);
-        if (RowCount(append) != checked) refuse("its table moves has a CHECK constraint");
-        hasTable = true;
-    }
-
-    const std::string check = QueryText("PRAGMA quick_check", Doing::Reading);
-    if (check != "ok") Fail(SQLITE_CORRUPT, Doing::Reading);
+        FROM pragma_table_list('moves') AS t, pragma_table_xinfo('moves') AS c
+        WHERE t.schema = 'main')",
+                                        Doing::Reading);
+    if (table != "ok") refuse(table);
+    const char* append = "EXPLAIN INSERT INTO moves (moves) VALUES (?1)";
+    Exec("PRAGMA ignore_check_constraints = OFF", Doing::Reading);
+    const int checked = RowCount(append);
+    Exec("PRAGMA ignore_check_constraints = ON", Doing::Reading);
+    if (RowCount(append) != checked) refuse("its table moves has a CHECK constraint");
+    return true;
 }
 
 void Journal::Prepare() {

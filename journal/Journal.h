@@ -64,6 +64,7 @@ private:
     void Open(bool existed);
     void Harden();
     void CheckContents(bool& hasTable);
+    bool FollowsTheRule();
     void Prepare();
     std::string QueryText(const char* sql, Doing doing) const;
     int RowCount(const char* sql) const;
