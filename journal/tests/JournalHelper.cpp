@@ -4,7 +4,9 @@
 //   journal_helper open FILE     opens FILE as the game does, prints "opened" or the
 //                                journal's message, and closes it again
 //   journal_helper start FILE    the same, clearing the journal after opening it as the
-//                                game does at start-up; prints "started"
+//                                game does at start-up; prints "started". A start's
+//                                syncs are counted on it with
+//                                strace -e trace=fsync,fdatasync,sync_file_range
 //   journal_helper append FILE   opens FILE and appends AppendedValue(n) for n = the
 //                                record count onwards; after each record is committed
 //                                prints the new record count on a line of its own

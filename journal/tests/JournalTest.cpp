@@ -793,8 +793,9 @@ TEST_F(JournalTest, KilledWhileCreatingTheJournalLeavesNothingTheNextStartRefuse
                       EXPECT_EQ(journal.RecordCount(), 0);
                   }),
                   "");
-        EXPECT_EQ(SnapshotOf(fresh.path()).size(), 1u);
-        EXPECT_TRUE(fs::exists(journalFile));
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : SnapshotOf(fresh.path())) names.push_back(name);
+        EXPECT_EQ(names, std::vector<std::string>{"moves.mdb"});
     }
 }
 

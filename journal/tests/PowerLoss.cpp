@@ -207,9 +207,25 @@ int Unfetch(sqlite3_file* file, sqlite3_int64 offset, void* page) {
 }
 
 const sqlite3_io_methods Methods = {
-    3,         Close,       Read,         Write,      Truncate, Sync,     FileSize, Lock,    Unlock,
-    CheckReservedLock,      FileControl,  SectorSize, DeviceCharacteristics,        ShmMap,  ShmLock,
-    ShmBarrier,             ShmUnmap,     Fetch,      Unfetch,
+    3,  // with the shared-memory and mapping methods, passed on like every reading one
+    Close,
+    Read,
+    Write,
+    Truncate,
+    Sync,
+    FileSize,
+    Lock,
+    Unlock,
+    CheckReservedLock,
+    FileControl,
+    SectorSize,
+    DeviceCharacteristics,
+    ShmMap,
+    ShmLock,
+    ShmBarrier,
+    ShmUnmap,
+    Fetch,
+    Unfetch,
 };
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
