@@ -94,8 +94,8 @@ bool WriteAll(int fd, const std::string& bytes) {
 // made meanwhile), and the folder is synced. A crash before the link leaves nothing
 // behind, as a file without a name goes with the process that holds it. Two syncs in
 // all. True when `file` exists afterwards, ours or another's; false when this could
-// not be done here (no such files on this file system, no /proc, no room...), and
-// then nothing has changed.
+// not be done here (no such files on this file system, no /proc, no room, a link to
+// a missing file in the way...), and then nothing has changed.
 bool CreateInOneStep(const fs::path& file) {
     const std::string image = EmptyJournalImage();
     if (image.empty()) return false;
@@ -104,8 +104,11 @@ bool CreateInOneStep(const fs::path& file) {
     if (made.get() < 0 || !WriteAll(made.get(), image) || fdatasync(made.get()) != 0) return false;
     const std::string byNumber = "/proc/self/fd/" + std::to_string(made.get());
     if (linkat(AT_FDCWD, byNumber.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
-        linkat(made.get(), "", AT_FDCWD, file.c_str(), AT_EMPTY_PATH) != 0)
-        return errno == EEXIST;
+        linkat(made.get(), "", AT_FDCWD, file.c_str(), AT_EMPTY_PATH) != 0) {
+        // A link to a missing file is left for SQLite, which makes the file it names.
+        const bool taken = errno == EEXIST;
+        return taken && Exists(file);
+    }
     // Should the folder fail to sync, the name becomes durable with the first commit:
     // SQLite syncs the folder when it first syncs a log it created there.
     const Descriptor folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -312,9 +312,9 @@ TEST_F(JournalTest, ClearEmptiesTheJournalForGood) {
 }
 
 TEST_F(JournalTest, CreatesAMissingFileOrTable) {
-    // A fresh folder, an empty file and a database without the table all become an
-    // empty journal, also where the log of a deleted journal was left behind; other
-    // tables in the database are left alone.
+    // A fresh folder, an empty file, a database without the table and a link to a
+    // missing file all become an empty journal, also where the log of a deleted journal
+    // was left behind; other tables in the database are left alone.
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
@@ -324,6 +324,7 @@ TEST_F(JournalTest, CreatesAMissingFileOrTable) {
         {"an empty file", [](const fs::path& file) { WriteBytes(file, ""); }},
         {"a database without the table",
          [](const fs::path& file) { Sql(file, "CREATE TABLE scores (name TEXT); INSERT INTO scores VALUES ('Ann')"); }},
+        {"a link to a missing file", [](const fs::path& file) { fs::create_symlink("elsewhere.mdb", file); }},
         {"no file but the log of a journal deleted after a crash",
          [](const fs::path& file) {
              MakeJournal(file, {19, 18});
