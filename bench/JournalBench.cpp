@@ -10,6 +10,10 @@
 //   ClearJournal           emptying a journal of 60 records
 //   open                   opening a journal of 60 records
 //   close after a game     closing it after 60 moves (the log is copied into the file)
+//   first start            what the game does before its window shows, in a folder
+//                          without a journal: the journal is created, then cleared
+//   usual start            the same with the journal of the last game present (60
+//                          records, closed cleanly)
 #include "Journal.h"
 
 #include <fcntl.h>
@@ -138,6 +142,24 @@ int main(int argc, char** argv) {
         }
         Report("open (60 records)", opening);
         Report("close after a game", closing);
+    }
+    {
+        std::vector<double> first, usual;
+        for (int round = 0; round < 30; ++round) {
+            fs::remove(file);
+            auto start = Clock::now();
+            auto journal = std::make_unique<Journal>(file);
+            journal->ClearJournal();
+            first.push_back(MillisecondsSince(start));
+            FillGame(*journal);
+            journal.reset();
+            start = Clock::now();
+            journal = std::make_unique<Journal>(file);
+            journal->ClearJournal();
+            usual.push_back(MillisecondsSince(start));
+        }
+        Report("first start", first);
+        Report("usual start (60)", usual);
     }
     fs::remove_all(folder);
     return 0;

@@ -6,8 +6,10 @@
 //
 // Opening takes the file for this program alone, so a second copy of the game in the
 // same folder is refused at once instead of writing between our records. A missing
-// file or table is created. A file that is not our journal or is damaged is refused
-// before anything is written to it, and is left byte for byte as it was. Every change
+// file or table is created; a crash while the file is made never leaves one that a
+// later start refuses. A file that is not our journal (the rule is in Journal.cpp,
+// CheckContents) or is damaged is refused before anything is written to it, and is
+// left byte for byte as it was; no SQL that came with a file ever runs. Every change
 // is committed durably (one fsync of the write-ahead log) before the call returns;
 // closing copies the log into the file, so any SQLite reader sees every record.
 // Any failure is a JournalError.
@@ -41,8 +43,9 @@ private:
 class Journal {
 public:
     // Opens `file` (a bare name is looked for in the current folder), creating the
-    // file or the table when missing.
-    explicit Journal(std::filesystem::path file = "moves.mdb");
+    // file or the table when missing. `vfs` names the SQLite VFS that reaches the file,
+    // for tests that stand in for the disk; the game leaves it to SQLite's default.
+    explicit Journal(std::filesystem::path file = "moves.mdb", const char* vfs = nullptr);
     ~Journal();
     Journal(const Journal&) = delete;
     Journal& operator=(const Journal&) = delete;
@@ -59,9 +62,12 @@ private:
     enum class Doing { Opening, Creating, Reading, Writing };
 
     void Open(bool existed);
+    void Harden();
     void CheckContents(bool& hasTable);
+    bool FollowsTheRule();
     void Prepare();
     std::string QueryText(const char* sql, Doing doing) const;
+    int RowCount(const char* sql) const;
     void Exec(const char* sql, Doing doing) const;
     void Change(sqlite3_stmt* statement);  // committed durably when it returns
     std::int16_t RecordAt(sqlite3_stmt* statement) const;
@@ -70,6 +76,7 @@ private:
     [[noreturn]] void Fail(const std::string& cause, Left left = Left::Unsaid, bool inUse = false) const;
 
     std::filesystem::path file_;
+    std::string vfs_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
 };

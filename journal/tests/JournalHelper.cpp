@@ -3,6 +3,10 @@
 //
 //   journal_helper open FILE     opens FILE as the game does, prints "opened" or the
 //                                journal's message, and closes it again
+//   journal_helper start FILE    the same, clearing the journal after opening it as the
+//                                game does at start-up; prints "started". A start's
+//                                syncs are counted on it with
+//                                strace -e trace=fsync,fdatasync,sync_file_range
 //   journal_helper append FILE   opens FILE and appends AppendedValue(n) for n = the
 //                                record count onwards; after each record is committed
 //                                prints the new record count on a line of its own
@@ -29,13 +33,18 @@ void Say(const std::string& line) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s open|append FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s open|start|append FILE\n", argv[0]);
         return 2;
     }
     try {
         Journal journal(argv[2]);
         if (std::strcmp(argv[1], "open") == 0) {
             Say("opened");
+            return 0;
+        }
+        if (std::strcmp(argv[1], "start") == 0) {
+            journal.ClearJournal();
+            Say("started");
             return 0;
         }
         // Bounded in case nobody kills us.

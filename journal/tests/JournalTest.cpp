@@ -1,5 +1,6 @@
 #include "AppendedValues.h"
 #include "Journal.h"
+#include "PowerLoss.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -19,7 +20,9 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -28,6 +31,7 @@
 
 using namespace zellan;
 using zellan::testing::AppendedValue;
+using zellan::testing::PowerLoss;
 namespace fs = std::filesystem;
 
 namespace {
@@ -308,8 +312,9 @@ TEST_F(JournalTest, ClearEmptiesTheJournalForGood) {
 }
 
 TEST_F(JournalTest, CreatesAMissingFileOrTable) {
-    // A fresh folder, an empty file and a database without the table all become a
-    // journal; other tables in the database are left alone.
+    // A fresh folder, an empty file, a database without the table and a link to a
+    // missing file all become an empty journal, also where the log of a deleted journal
+    // was left behind; other tables in the database are left alone.
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
@@ -319,12 +324,20 @@ TEST_F(JournalTest, CreatesAMissingFileOrTable) {
         {"an empty file", [](const fs::path& file) { WriteBytes(file, ""); }},
         {"a database without the table",
          [](const fs::path& file) { Sql(file, "CREATE TABLE scores (name TEXT); INSERT INTO scores VALUES ('Ann')"); }},
+        {"a link to a missing file", [](const fs::path& file) { fs::create_symlink("elsewhere.mdb", file); }},
+        {"no file but the log of a journal deleted after a crash",
+         [](const fs::path& file) {
+             MakeJournal(file, {19, 18});
+             Sql(file, "INSERT INTO moves VALUES (17)", /*keepLog=*/true);
+             fs::remove(file);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder fresh;
         const fs::path journalFile = fresh.path() / "moves.mdb";
         c.make(journalFile);
+        EXPECT_TRUE(Journal(journalFile).Records().empty());
         MakeJournal(journalFile, {19, -1});
         EXPECT_EQ(Journal(journalFile).Records(), (Records{19, -1}));
         if (std::string(c.what) == "a database without the table") {
@@ -438,6 +451,120 @@ TEST_F(JournalTest, RefusesAFileThatIsNotItsJournalOrIsDamagedAndLeavesItAsItIs)
         const Snapshot before = SnapshotOf(other.path());
         EXPECT_EQ(ErrorOf([&] { Journal journal(foreign); }), Message(foreign, c.cause));
         EXPECT_EQ(SnapshotOf(other.path()), before);
+    }
+}
+
+TEST_F(JournalTest, OnlyAFileThatKeepsEveryMoveAsAPlainAppendIsAJournal) {
+    // A file whose table moves would refuse, change or lose an appended record, or that
+    // brings SQL of its own to run, is refused with every file in its folder as it was.
+    // Extra optional fields and other tables are accepted and left alone, and moves
+    // are then recorded and read back as whole numbers.
+    struct Case {
+        const char* what;
+        const char* sql;     // builds the file
+        const char* cause;   // the refusal, or nullptr: accepted
+        const char* kept;    // accepted: a query whose answer the journal must not change
+    };
+    const Case cases[] = {
+        {"a trigger that erases every move", "CREATE TABLE moves (moves INTEGER);"
+         "CREATE TRIGGER erase AFTER INSERT ON moves BEGIN DELETE FROM moves; END", "it holds a trigger", nullptr},
+        {"a trigger on another table", "CREATE TABLE moves (moves INTEGER); CREATE TABLE log (line TEXT);"
+         "CREATE TRIGGER keep AFTER INSERT ON log BEGIN DELETE FROM log; END", "it holds a trigger", nullptr},
+        {"a view made writable by a trigger", "CREATE TABLE games (moves INTEGER);"
+         "CREATE VIEW moves AS SELECT moves FROM games;"
+         "CREATE TRIGGER add_move INSTEAD OF INSERT ON moves BEGIN INSERT INTO games VALUES (NEW.moves); END",
+         "it holds a trigger", nullptr},
+        {"moves being an index", "CREATE TABLE games (moves INTEGER); CREATE INDEX moves ON games (moves)",
+         "moves is not a table", nullptr},
+        {"a virtual table", "CREATE VIRTUAL TABLE moves USING rtree(moves, low, high)", "moves is a virtual table",
+         nullptr},
+        {"a WITHOUT ROWID table", "CREATE TABLE moves (moves INTEGER PRIMARY KEY) WITHOUT ROWID",
+         "its table moves is a WITHOUT ROWID table", nullptr},
+        {"moves as the rowid", "CREATE TABLE moves (moves INTEGER PRIMARY KEY)", "its table moves has a primary key",
+         nullptr},
+        {"a primary key of its own", "CREATE TABLE moves (id INTEGER PRIMARY KEY, moves INTEGER)",
+         "its table moves has a primary key", nullptr},
+        {"a generated field moves", "CREATE TABLE moves (square INTEGER, moves INTEGER AS (square - 1))",
+         "it holds a generated column", nullptr},
+        {"a generated column in another table",
+         "CREATE TABLE moves (moves INTEGER); CREATE TABLE games (a INTEGER, b INTEGER NOT NULL AS (abs(a)))",
+         "it holds a generated column", nullptr},
+        {"moves of type REAL", "CREATE TABLE moves (moves REAL)", "its field moves does not keep whole numbers",
+         nullptr},
+        {"moves of type TEXT", "CREATE TABLE moves (moves VARCHAR(2))",
+         "its field moves does not keep whole numbers", nullptr},
+        {"moves of type BLOB in a STRICT table", "CREATE TABLE moves (moves BLOB) STRICT",
+         "its field moves does not keep whole numbers", nullptr},
+        {"a required field", "CREATE TABLE moves (moves INTEGER, player TEXT NOT NULL)",
+         "its table moves has a field that must be filled in", nullptr},
+        {"a field with a default", "CREATE TABLE moves (moves INTEGER, played TEXT DEFAULT CURRENT_TIMESTAMP)",
+         "its table moves has a field with a default value", nullptr},
+        {"a field named rowid", "CREATE TABLE moves (moves INTEGER, rowid INTEGER)",
+         "its table moves has a field named rowid", nullptr},
+        {"a UNIQUE field", "CREATE TABLE moves (moves INTEGER UNIQUE)", "its table moves has a UNIQUE constraint",
+         nullptr},
+        {"a partial index on an expression",
+         "CREATE TABLE moves (moves INTEGER); CREATE INDEX squares ON moves (abs(moves)) WHERE moves >= 0",
+         "its table moves has an index", nullptr},
+        {"a foreign key", "CREATE TABLE games (id INTEGER PRIMARY KEY);"
+         "CREATE TABLE moves (moves INTEGER, game INTEGER REFERENCES games (id))", "its table moves has a foreign key",
+         nullptr},
+        {"a CHECK that refuses passes", "CREATE TABLE moves (moves INTEGER CHECK (moves >= 0))",
+         "its table moves has a CHECK constraint", nullptr},
+        {"a CHECK of the table", "CREATE TABLE moves (moves INTEGER, note TEXT, CHECK (note IS NULL))",
+         "its table moves has a CHECK constraint", nullptr},
+        {"an extra optional field", "CREATE TABLE moves (moves INTEGER, note TEXT)", nullptr,
+         "SELECT count(*) FROM moves WHERE note IS NOT NULL"},
+        {"moves without a type, NOT NULL and a default", "CREATE TABLE moves (moves NOT NULL DEFAULT 0, seen DATE)",
+         nullptr, nullptr},
+        {"moves NUMERIC with a collation", "CREATE TABLE moves (moves NUMERIC COLLATE NOCASE)", nullptr, nullptr},
+        {"a STRICT table", "CREATE TABLE moves (moves INT, note ANY) STRICT", nullptr, nullptr},
+        {"other tables with their own constraints, indexes, views and a cascade from moves",
+         "CREATE TABLE moves (moves INTEGER);"
+         "CREATE TABLE games (id INTEGER PRIMARY KEY, winner TEXT NOT NULL CHECK (winner IN ('Black', 'White')));"
+         "CREATE INDEX winners ON games (lower(winner)); CREATE VIEW wins AS SELECT winner FROM games;"
+         "CREATE TABLE notes (move INTEGER REFERENCES moves (rowid) ON DELETE CASCADE, text TEXT);"
+         "INSERT INTO games (winner) VALUES ('Black'); INSERT INTO notes VALUES (1, 'a fine first move')",
+         nullptr, "SELECT (SELECT group_concat(winner) FROM games) || ' ' || (SELECT group_concat(text) FROM notes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder other;
+        const fs::path made = other.path() / "moves.mdb";
+        Sql(made, c.sql);
+        if (c.cause != nullptr) {
+            const Snapshot before = SnapshotOf(other.path());
+            try {
+                Journal journal(made);
+                ADD_FAILURE() << "accepted";
+            } catch (const JournalError& error) {
+                EXPECT_EQ(error.what(), Message(made, std::string("the file is not a Zellan move journal (") +
+                                                          c.cause + "). It has been left as it is."));
+                EXPECT_FALSE(error.InUse());
+            }
+            EXPECT_EQ(SnapshotOf(other.path()), before);
+            continue;
+        }
+        Sql(made, "INSERT INTO moves (moves) VALUES (19)");
+        const std::vector<std::string> kept = c.kept != nullptr ? Sql(made, c.kept) : std::vector<std::string>{};
+        {
+            Journal journal(made);
+            EXPECT_EQ(journal.Records(), Records{19});
+            for (std::int16_t value : {-1, 63, -2}) journal.RecordMove(value);
+            journal.DeleteLastRecord();
+        }
+        EXPECT_EQ(Journal(made).Records(), (Records{19, -1, 63}));
+        EXPECT_EQ(Sql(made, "SELECT typeof(moves) || ' ' || moves FROM moves ORDER BY rowid"),
+                  (std::vector<std::string>{"integer 19", "integer -1", "integer 63"}));
+        {
+            Journal journal(made);
+            journal.ClearJournal();
+            journal.RecordMove(0);
+        }
+        EXPECT_EQ(Journal(made).Records(), Records{0});
+        if (c.kept != nullptr) {
+            EXPECT_EQ(Sql(made, c.kept), kept);
+        }
     }
 }
 
@@ -612,6 +739,151 @@ TEST_F(JournalTest, KilledGameLosesNoConfirmedRecordAndLeavesASoundFile) {
         held = count;
     }
     EXPECT_EQ(Journal(file).RecordCount(), held);
+}
+
+TEST_F(JournalTest, KilledWhileCreatingTheJournalLeavesNothingTheNextStartRefuses) {
+    // A process starts as the game does in a folder without a journal and is killed at
+    // a random moment of its start: while the journal is made, opened or cleared. The
+    // next start accepts whatever is left and finds the journal empty, and afterwards
+    // the folder holds the journal and nothing else: no half-made or temporary file.
+    // The process is a fork of this one, so that the moments fall on the start itself
+    // rather than on loading a program.
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    auto startInChild = [](const fs::path& journalFile) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            try {
+                Journal journal(journalFile);
+                journal.ClearJournal();
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        return pid;
+    };
+    // The shortest of a few whole starts: killing after the start has ended tests
+    // nothing.
+    long long wholeStartUs = std::numeric_limits<long long>::max();
+    for (int round = 0; round < 5; ++round) {
+        TempFolder fresh;
+        const auto start = std::chrono::steady_clock::now();
+        int status = -1;
+        waitpid(startInChild(fresh.path() / "moves.mdb"), &status, 0);
+        ASSERT_EQ(status, 0);
+        wholeStartUs = std::min<long long>(
+            wholeStartUs,
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::uniform_int_distribution<long long> delayUs(0, wholeStartUs);
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        TempFolder fresh;
+        const fs::path journalFile = fresh.path() / "moves.mdb";
+        const pid_t pid = startInChild(journalFile);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        kill(pid, SIGKILL);
+        int status = -1;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+        EXPECT_EQ(ErrorOf([&] {
+                      Journal journal(journalFile);
+                      journal.ClearJournal();
+                      EXPECT_EQ(journal.RecordCount(), 0);
+                  }),
+                  "");
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : SnapshotOf(fresh.path())) names.push_back(name);
+        EXPECT_EQ(names, std::vector<std::string>{"moves.mdb"});
+    }
+}
+
+TEST_F(JournalTest, PowerCutAtAnyMomentLosesNoConfirmedChangeAndLeavesASoundFile) {
+    // The journal is driven through appends, undos, clears, closings and creations on a
+    // disk that loses power at a random change, losing what was not synced or keeping a
+    // random part of it. After every cut the file passes integrity_check, and the next
+    // opening succeeds and finds exactly the records left by the calls that had
+    // returned, or those changed by the call that was running. Each round goes on from
+    // the files exactly as the last cut left them; every tenth starts without a file.
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> cutAfter(0, 20), operations(1, 10), action(0, 9), value(-2, 63);
+    std::bernoulli_distribution coin(0.5);
+    std::vector<Records> possible = {{}};  // what the journal may hold after the last cut
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        const bool fresh = round % 10 == 0;
+        if (fresh) {
+            for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
+            possible = {{}};
+        } else if (fs::exists(file)) {
+            TempFolder copy;
+            for (const auto& entry : fs::directory_iterator(folder.path()))
+                fs::copy_file(entry.path(), copy.path() / entry.path().filename());
+            // Unsynced: closing the copy copies its log into it.
+            ASSERT_EQ(Sql(copy.path() / "moves.mdb", "PRAGMA synchronous = OFF; PRAGMA integrity_check"),
+                      std::vector<std::string>{"ok"});
+        }
+
+        PowerLoss::Watch();
+        if (fresh) PowerLoss::CutAfter(cutAfter(random));
+        Records held;
+        std::unique_ptr<Journal> journal;
+        try {
+            journal = std::make_unique<Journal>(file, PowerLoss::VfsName);
+            held = journal->Records();
+        } catch (const JournalError& error) {
+            ASSERT_TRUE(PowerLoss::IsOff()) << error.what();
+        }
+        if (journal != nullptr) {
+            ASSERT_TRUE(std::find(possible.begin(), possible.end(), held) != possible.end())
+                << "holds " << ::testing::PrintToString(held) << ", expected " << ::testing::PrintToString(possible);
+            if (!fresh) PowerLoss::CutAfter(cutAfter(random));
+            possible = {held};
+            for (int n = operations(random); n > 0 && journal != nullptr; --n) {
+                Records after = held;
+                std::function<void()> call;
+                const int what = action(random);
+                if (what < 6 || held.empty()) {
+                    const auto record = static_cast<std::int16_t>(value(random));
+                    after.push_back(record);
+                    call = [&] { journal->RecordMove(record); };
+                } else if (what < 8) {
+                    after.pop_back();
+                    call = [&] { journal->DeleteLastRecord(); };
+                } else if (what < 9) {
+                    after.clear();
+                    call = [&] { journal->ClearJournal(); };
+                } else {
+                    call = [&] {
+                        journal.reset();
+                        journal = std::make_unique<Journal>(file, PowerLoss::VfsName);
+                    };
+                }
+                try {
+                    call();
+                } catch (const JournalError& error) {
+                    ASSERT_TRUE(PowerLoss::IsOff()) << error.what();
+                    possible = {held, after};
+                    journal.reset();
+                    break;
+                }
+                held = after;
+                possible = {held};
+            }
+        }
+        // Power that stayed on goes off now, with the journal open or after closing it.
+        if (coin(random)) PowerLoss::CutAfter(0);
+        journal.reset();
+        PowerLoss::Restore(random, /*keepSome=*/coin(random));
+    }
+    ASSERT_EQ(Sql(file, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    const Records last = Journal(file).Records();
+    EXPECT_TRUE(std::find(possible.begin(), possible.end(), last) != possible.end())
+        << "holds " << ::testing::PrintToString(last) << ", expected " << ::testing::PrintToString(possible);
 }
 
 }  // namespace
