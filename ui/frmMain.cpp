@@ -6,6 +6,7 @@
 #include "JournalGuard.h"
 #include "PictureButton.h"
 #include "Pictures.h"
+#include "SquareKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,6 +75,8 @@ frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
 
     BuildControls();
     BuildMenus();
+    connect(new SquareKeys(this), &SquareKeys::typed, this,
+            [this](i16 index) { RunGuarded(this, [&] { flow_.imgChess_Click(index); }); });
     // The client area is fixed at 610 x 448 px; the window is that plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
