@@ -1,11 +1,13 @@
 #include "frmMain.h"
 
+#include "Announcer.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "ImageControl.h"
 #include "JournalGuard.h"
 #include "PictureButton.h"
 #include "Pictures.h"
+#include "Speech.h"
 #include "SquareKeys.h"
 
 #include <QAction>
@@ -41,10 +43,10 @@ QMessageBox::Icon ToQt(Icon icon) {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// What a screen reader says for a square: its place in the usual notation, columns a
-// to h from the left and rows 1 to 8 from the top, and what it shows. A Legal square
-// is said to be empty, as it looks: only Hint tells where a move can be made.
-QString SquareName(i16 index, Face face) {
+// What a screen reader says for a square: its name (SquareName: column a to h from the
+// left, row 1 to 8 from the top) and what it shows. A Legal square is said to be
+// empty, as it looks: only Hint tells where a move can be made.
+QString SquareReading(i16 index, Face face) {
     const char* shown = "empty";
     switch (face) {
         case Face::Empty:
@@ -53,10 +55,7 @@ QString SquareName(i16 index, Face face) {
         case Face::Black: shown = "black disc"; break;
         case Face::White: shown = "white disc"; break;
     }
-    return QStringLiteral("%1%2, %3")
-        .arg(QLatin1Char(char('a' + index % 8)))
-        .arg(index / 8 + 1)
-        .arg(QLatin1String(shown));
+    return QString::fromStdString(SquareName(index)) + QStringLiteral(", ") + QLatin1String(shown);
 }
 
 }  // namespace
@@ -75,6 +74,7 @@ frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
 
     BuildControls();
     BuildMenus();
+    announcer_ = new Announcer(this);
     connect(new SquareKeys(this), &SquareKeys::typed, this,
             [this](i16 index) { RunGuarded(this, [&] { flow_.imgChess_Click(index); }); });
     // The client area is fixed at 610 x 448 px; the window is that plus the menu bar.
@@ -226,7 +226,7 @@ void frmMain::ShowCentred() {
 void frmMain::SetFace(i16 index, Face face) {
     ImageControl* square = imgChess[static_cast<std::size_t>(index)];
     square->SetPicture(FacePicture(face));
-    square->setAccessibleName(SquareName(index, face));
+    square->setAccessibleName(SquareReading(index, face));
 }
 
 void frmMain::ShowTurnFace(Face face) {
@@ -259,8 +259,11 @@ void frmMain::SetEnabled(Command command, bool enabled) {
 
 void frmMain::Message(std::string_view text, std::string_view title, Icon icon) {
     QMessageBox box(ToQt(icon), FromUtf8(title), FromUtf8(text), QMessageBox::Ok, this);
+    announcer_->Carry(box);
     box.exec();
 }
+
+void frmMain::Announce(std::string_view text) { announcer_->Announce(FromUtf8(text)); }
 
 // Ends the program at once, with every window it has open; nothing is left to save.
 void frmMain::mnuExit_Click() {
