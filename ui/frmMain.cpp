@@ -236,7 +236,14 @@ void frmMain::ShowTurnFace(Face face) {
 
 QLabel* frmMain::CountLabel(Counter counter) const { return counter == Counter::Black ? NowBlack : NowWhite; }
 
-void frmMain::SetCaption(Counter counter, std::string_view text) { CountLabel(counter)->setText(FromUtf8(text)); }
+// The label shows the count alone, beside its colour's label; a screen reader hears the
+// two together ("Black: 4").
+void frmMain::SetCaption(Counter counter, std::string_view text) {
+    QLabel* label = CountLabel(counter);
+    label->setText(FromUtf8(text));
+    label->setAccessibleName((counter == Counter::Black ? QStringLiteral("Black: ") : QStringLiteral("White: ")) +
+                             label->text());
+}
 
 std::string frmMain::Caption(Counter counter) const { return CountLabel(counter)->text().toStdString(); }
 
