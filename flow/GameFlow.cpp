@@ -1,5 +1,7 @@
 #include "GameFlow.h"
 
+#include "Speech.h"
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,15 @@ constexpr std::string_view GameTitle = "Zellan";
 constexpr std::string_view ReplayTitle = "Move";
 constexpr i16 BlackPass = -1;
 constexpr i16 WhitePass = -2;
+
+// The side to move, its legal squares just marked, has none while squares are empty.
+bool MustPass(const Game& game, CaptureCounts counts) {
+    return game.SpaceCount() > 0 &&
+           (game.Turn == 1 ? counts.WhiteCaptureCount : counts.BlackCaptureCount) == 0;
+}
+
+std::string MoveSaid(i16 index, i16 mover) { return SquareName(index) + ", " + SideName(mover) + ". "; }
+std::string PassSaid(i16 passer) { return SideName(passer) + " passes. "; }
 }  // namespace
 
 void GameFlow::Form_Load() {
@@ -21,8 +32,14 @@ void GameFlow::Form_Load() {
     ShowFaces();
 }
 
+void GameFlow::NewGame() {
+    Form_Load();
+    screen_.Announce("New game. " + Standing());
+}
+
 void GameFlow::SetUpBoard() {
     game_.Turn = 0;
+    over_ = false;
     Enable(Command::Undo, false);
     Enable(Command::Replay, false);
     Enable(Command::Pass, false);
@@ -43,7 +60,10 @@ void GameFlow::imgChess_Click(i16 Index) {
         Enable(Command::Undo, true);
         if (firstMove) Enable(Command::Replay, true);
         Enable(Command::Pass, false);
+        const i16 mover = game_.Turn;
         PlayMove(Index);
+        ShowFaces();
+        screen_.Announce(MoveSaid(Index, mover) + Standing());
     } else if (face == Face::Black || face == Face::White) {
         Message("It's not a empty square.", GameTitle, Icon::Information);
     } else {
@@ -68,9 +88,8 @@ void GameFlow::MarkLegalMoves() {
     const CaptureCounts counts = game_.MarkLegalSquares();
     if (counts.WhiteCaptureCount > 0 || counts.BlackCaptureCount > 0) NoMoveFlag_ = 0;
 
-    const bool blocked = game_.SpaceCount() > 0 &&
-                         (game_.Turn == 1 ? counts.WhiteCaptureCount : counts.BlackCaptureCount) == 0;
-    if (!blocked) return;
+    mustPass_ = MustPass(game_, counts);
+    if (!mustPass_) return;
     Message(game_.Turn == 1 ? "White can't move! Please press the pass button!"
                             : "Black can't move! Please press the pass button!",
             "Over", Icon::Warning);
@@ -83,13 +102,15 @@ void GameFlow::MarkLegalMoves() {
 
 void GameFlow::cmdPass_Click() {
     Enable(Command::Pass, false);
-    const i16 record = game_.Turn == 0 ? BlackPass : WhitePass;
+    const i16 passer = game_.Turn;
+    const i16 record = passer == 0 ? BlackPass : WhitePass;
     game_.PassTurn();
     ShowTurn();
     journal_.RecordMove(record);
     ++game_.MoveCount;
     MarkLegalMoves();
     ShowFaces();
+    screen_.Announce(PassSaid(passer) + Standing());
 }
 
 void GameFlow::cmdUndo_Click() {
@@ -97,10 +118,13 @@ void GameFlow::cmdUndo_Click() {
     // After Undo the side to move has a legal square again (the one just emptied), so
     // a Pass left enabled by the move taken back would let it pass with a move in hand.
     Enable(Command::Pass, false);
+    over_ = false;
     i16 last = journal_.LastRecord();
     journal_.DeleteLastRecord();
     --game_.MoveCount;
+    std::string said;
     if (last < 0) {
+        said = SideName(last == BlackPass ? 0 : 1) + "'s pass and ";
         // A pass goes back together with the move that forced it; the flip list still
         // describes that move.
         game_.PassTurn();
@@ -113,6 +137,7 @@ void GameFlow::cmdUndo_Click() {
     ShowTurn();
     CountDiscs();
     ShowFaces();
+    screen_.Announce(said + SquareName(last) + " taken back. " + Standing());
 }
 
 void GameFlow::cmdReplay_Click() {
@@ -123,9 +148,13 @@ void GameFlow::cmdReplay_Click() {
         const i16 v = records.at(static_cast<std::size_t>(i - 1));
         if (v >= 0) {
             Enable(Command::Pass, false);
+            const i16 mover = game_.Turn;
             PlayMove(v);
+            ShowFaces();
+            screen_.Announce(MoveSaid(v, mover) + Standing());
             Message("Move " + std::to_string(i - passes), ReplayTitle, Icon::Information);
         } else {
+            screen_.Announce(PassSaid(game_.Turn) + StandingAfterPass());
             Message(v == BlackPass ? "Player 1 pass!" : "Player 2 pass!", ReplayTitle, Icon::Information);
             Enable(Command::Pass, false);
             game_.PassTurn();
@@ -154,6 +183,7 @@ void GameFlow::CountDiscs() {
 void GameFlow::CheckGameOver(i16 mode) {
     if (!GameOverDue(mode, game_.SpaceCount())) return;
     // The captions are the record of the counts: the winner is read from them.
+    over_ = true;
     Message(WinnerText(screen_.Caption(Counter::Black), screen_.Caption(Counter::White)), WinnerTitle,
             Icon::None);
     Enable(Command::Undo, false);
@@ -168,6 +198,18 @@ void GameFlow::ShowFaces() {
         screen_.SetFace(i, game_.Faces[i]);
     }
     shownValid_ = true;
+}
+
+std::string GameFlow::Standing() const {
+    return zellan::Standing(game_, over_ ? Outlook::Over : mustPass_ ? Outlook::MustPass : Outlook::ToMove);
+}
+
+// As MarkLegalMoves will find it: a second side in a row without a square ends the game.
+std::string GameFlow::StandingAfterPass() const {
+    Game next = game_;
+    next.PassTurn();
+    const bool mustPass = MustPass(next, next.MarkLegalSquares());
+    return zellan::Standing(next, !mustPass ? Outlook::ToMove : NoMoveFlag_ == 1 ? Outlook::Over : Outlook::MustPass);
 }
 
 void GameFlow::Message(std::string_view text, std::string_view title, Icon icon) {

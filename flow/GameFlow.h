@@ -18,6 +18,14 @@
 // Undo takes back the last move (a pass together with the move before it); Replay
 // sets the start position up again and plays the journal with a message per step.
 //
+// What a screen reader is told (Screen::Announce, words from Speech.h): one utterance
+// when a move, a pass, an Undo or a New Game is over, after its messages: what it did,
+// then where the game stands ("d6, Black. White to move. Black 4, White 1."). A click
+// that is no move gets its message only; the first display and Hint say nothing.
+// Replay gives each step's utterance just before the step's own message, which
+// carries it: a move's before its "Move n", a pass's before its "Player n pass!",
+// where the pass is still to come, so its outlook is worked out on a copy.
+//
 // A JournalError from the journal passes through unchanged: the program ends on it.
 #pragma once
 
@@ -34,8 +42,8 @@ public:
     GameFlow(Screen& screen, Journal& journal) : screen_(screen), journal_(journal) {}
 
     void Form_Load();
-    void cmdNewGame_Click() { Form_Load(); }
-    void mnuNewGame_Click() { Form_Load(); }
+    void cmdNewGame_Click() { NewGame(); }
+    void mnuNewGame_Click() { NewGame(); }
     void imgChess_Click(i16 Index);
     void cmdPass_Click();
     void mnuPass_Click() { cmdPass_Click(); }
@@ -50,6 +58,7 @@ public:
     i16 NoMoveFlag() const { return NoMoveFlag_; }
 
 private:
+    void NewGame();
     void SetUpBoard();
     void PlayMove(i16 Index);
     void MarkLegalMoves();
@@ -62,11 +71,17 @@ private:
     // the end of every handler.
     void ShowFaces();
     void Message(std::string_view text, std::string_view title, Icon icon);
+    // Where the game stands now, and where it will stand once the side to move has
+    // passed.
+    std::string Standing() const;
+    std::string StandingAfterPass() const;
 
     Screen& screen_;
     Journal& journal_;
     Game game_;
     i16 NoMoveFlag_ = 0;
+    bool mustPass_ = false;  // the last marking found the side to move without a square
+    bool over_ = false;      // the winner has been announced
     std::array<Face, 64> shown_{};
     bool shownValid_ = false;
 };

@@ -31,6 +31,11 @@ public:
     virtual void SetEnabled(Command command, bool enabled) = 0;
     // A modal message box with one OK button; returns when it is dismissed.
     virtual void Message(std::string_view text, std::string_view title, Icon icon) = 0;
+    // Gives a screen reader one short utterance (Speech.h) saying what an action did
+    // and where the game stands. It is spoken once the action is over, where the player
+    // left the focus, and moves nothing; a message box that opens before then carries
+    // it, read with the box.
+    virtual void Announce(std::string_view text) = 0;
 };
 
 }  // namespace zellan

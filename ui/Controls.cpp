@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "AccessibleRoles.h"
 #include "ImageControl.h"
 #include "Pictures.h"
 
@@ -32,6 +33,8 @@ void SetFixedWindowFlags(QWidget* window) {
 }
 
 void SetUpHelpWindow(QWidget* window, const char* name, const QString& caption, int widthTwips, int heightTwips) {
+    // Heard as a window of the program, not as a filler, and without its wood.
+    SetAccessibleRole(window, QAccessible::Window);
     window->setObjectName(QLatin1String(name));
     window->setWindowTitle(caption);
     SetFixedWindowFlags(window);
@@ -39,6 +42,7 @@ void SetUpHelpWindow(QWidget* window, const char* name, const QString& caption, 
     auto* imgBG = new ImageControl(window);
     imgBG->setObjectName(QStringLiteral("imgBG"));
     imgBG->SetPicture(LoadPicture(QStringLiteral("wood.jpg")));
+    SetDecorative(imgBG);
 }
 
 }  // namespace zellan

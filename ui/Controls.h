@@ -29,7 +29,8 @@ void CentreOn(QWidget* window, const QRect& area);
 void SetFixedWindowFlags(QWidget* window);
 
 // What the How-to-play and About windows share: name, caption, fixed border, a client
-// area of the given size in twips, and the wood background imgBG beneath everything.
+// area of the given size in twips, and the wood background imgBG beneath everything;
+// a screen reader hears a window of the program, without the wood.
 void SetUpHelpWindow(QWidget* window, const char* name, const QString& caption, int widthTwips, int heightTwips);
 
 }  // namespace zellan

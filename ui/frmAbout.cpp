@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "AccessibleRoles.h"
 #include "Controls.h"
 #include "Fonts.h"
 
@@ -21,6 +22,7 @@ frmAbout::frmAbout() {
     QPalette linePalette = Line1->palette();
     linePalette.setColor(QPalette::Window, highlightedText);
     Line1->setPalette(linePalette);
+    SetDecorative(Line1);
 
     const QColor lightGreen(192, 255, 192);  // the back colour of the two title labels, hidden by their transparency
     QLabel* lblVersion = MakeLabel(this, "lblVersion", Twips(1320, 360, 885, 225), QStringLiteral("Version 1.0"),

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "Announcer.h"
 #include "BoxPlacement.h"
 #include "Controls.h"
 #include "FocusMark.h"
@@ -8,6 +9,8 @@
 #include "JournalGuard.h"
 #include "PictureButton.h"
 #include "Pictures.h"
+#include "Speech.h"
+#include "SquareKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,10 +45,10 @@ QMessageBox::Icon ToQt(Icon icon) {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// What a screen reader says for a square: its place in the usual notation, columns a
-// to h from the left and rows 1 to 8 from the top, and what it shows. A Legal square
-// is said to be empty, as it looks: only Hint tells where a move can be made.
-QString SquareName(i16 index, Face face) {
+// What a screen reader says for a square: its name (SquareName: column a to h from the
+// left, row 1 to 8 from the top) and what it shows. A Legal square is said to be
+// empty, as it looks: only Hint tells where a move can be made.
+QString SquareReading(i16 index, Face face) {
     const char* shown = "empty";
     switch (face) {
         case Face::Empty:
@@ -54,10 +57,7 @@ QString SquareName(i16 index, Face face) {
         case Face::Black: shown = "black disc"; break;
         case Face::White: shown = "white disc"; break;
     }
-    return QStringLiteral("%1%2, %3")
-        .arg(QLatin1Char(char('a' + index % 8)))
-        .arg(index / 8 + 1)
-        .arg(QLatin1String(shown));
+    return QString::fromStdString(SquareName(index)) + QStringLiteral(", ") + QLatin1String(shown);
 }
 
 }  // namespace
@@ -76,6 +76,9 @@ frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
 
     BuildControls();
     BuildMenus();
+    announcer_ = new Announcer(this);
+    connect(new SquareKeys(this), &SquareKeys::typed, this,
+            [this](i16 index) { RunGuarded(this, [&] { flow_.imgChess_Click(index); }); });
     // The client area is fixed at 610 x 448 px; the window is that plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -226,7 +229,7 @@ void frmMain::ShowCentred() {
 void frmMain::SetFace(i16 index, Face face) {
     ImageControl* square = imgChess[static_cast<std::size_t>(index)];
     square->SetPicture(FacePicture(face));
-    square->setAccessibleName(SquareName(index, face));
+    square->setAccessibleName(SquareReading(index, face));
 }
 
 void frmMain::ShowTurnFace(Face face) {
@@ -236,7 +239,14 @@ void frmMain::ShowTurnFace(Face face) {
 
 QLabel* frmMain::CountLabel(Counter counter) const { return counter == Counter::Black ? NowBlack : NowWhite; }
 
-void frmMain::SetCaption(Counter counter, std::string_view text) { CountLabel(counter)->setText(FromUtf8(text)); }
+// The label shows the count alone, beside its colour's label; a screen reader hears the
+// two together ("Black: 4").
+void frmMain::SetCaption(Counter counter, std::string_view text) {
+    QLabel* label = CountLabel(counter);
+    label->setText(FromUtf8(text));
+    label->setAccessibleName((counter == Counter::Black ? QStringLiteral("Black: ") : QStringLiteral("White: ")) +
+                             label->text());
+}
 
 std::string frmMain::Caption(Counter counter) const { return CountLabel(counter)->text().toStdString(); }
 
@@ -259,8 +269,11 @@ void frmMain::SetEnabled(Command command, bool enabled) {
 
 void frmMain::Message(std::string_view text, std::string_view title, Icon icon) {
     GameMessageBox box(ToQt(icon), FromUtf8(title), FromUtf8(text), this);
+    announcer_->Carry(box);
     box.exec();
 }
+
+void frmMain::Announce(std::string_view text) { announcer_->Announce(FromUtf8(text)); }
 
 // Ends the program at once, with every window it has open; nothing is left to save.
 void frmMain::mnuExit_Click() {

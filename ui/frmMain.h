@@ -4,7 +4,9 @@
 //
 // The window is thin: it draws what the game flow tells it through Screen and hands
 // every click on a square, a button or a menu item of the game to the flow, through
-// RunGuarded (JournalGuard.h) so that a journal failure ends the program.
+// RunGuarded (JournalGuard.h) so that a journal failure ends the program. A square's
+// name typed on the keyboard (SquareKeys) is handed on as a click on that square; the
+// flow's utterances reach a screen reader through the Announcer.
 #pragma once
 
 #include "GameFlow.h"
@@ -26,6 +28,7 @@ class QPushButton;
 
 namespace zellan {
 
+class Announcer;
 class ImageControl;
 
 class frmMain : public QMainWindow, public Screen {
@@ -49,6 +52,7 @@ public:
     std::string Caption(Counter counter) const override;
     void SetEnabled(Command command, bool enabled) override;
     void Message(std::string_view text, std::string_view title, Icon icon) override;
+    void Announce(std::string_view text) override;
 
 private:
     void BuildControls();
@@ -90,6 +94,7 @@ private:
     QAction* mnuHowToPlay = nullptr;
     QAction* mnuAboutZellan = nullptr;
 
+    Announcer* announcer_ = nullptr;
     HelpWindows help_;
     GameFlow flow_;
 };

@@ -483,4 +483,92 @@ TEST_F(Flow, ReplayAfterUndoSkipsTheMoveTakenBack) {
     EXPECT_EQ(screen.turn, Face::White);
 }
 
+// --- what a screen reader is told ---------------------------------------------------
+
+std::vector<i16> First(const std::vector<i16>& records, std::size_t count) {
+    return {records.begin(), records.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+TEST_F(Flow, EachActionEndsWithOneUtteranceOfWhatItDidAndWhereTheGameStands) {
+    // After the action's messages, one utterance: the square and its side, a pass or
+    // what was taken back, then whose turn it is (or that the side must pass, or who
+    // won) and the counts. A click that is no move, Hint and the first display say
+    // nothing of their own.
+    EXPECT_TRUE(screen.transcript.empty());
+    struct Case {
+        const char* name;
+        std::vector<i16> before;
+        std::string action;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"Black's move", {}, "29", {"> f4, Black. White to move. Black 4, White 1."}},
+        {"White's move", {29}, "37", {"> f5, White. Black to move. Black 3, White 3."}},
+        {"a move that leaves White without a square", First(WhitePassGame, 58), "0",
+         {WhiteBlocked, "> a1, Black. White must pass. Black 42, White 21."}},
+        {"White's pass", First(WhitePassGame, 59), "pass", {"> White passes. Black to move. Black 42, White 21."}},
+        {"the last square", First(WhitePassGame, 60), "58",
+         {BlackWins, "> c8, Black. Game over, Black wins. Black 51, White 13."}},
+        {"a pass that ends the game", First(WipeOutGame, 11), "pass",
+         {BlackBlocked, BlackWins, "> White passes. Game over, Black wins. Black 15, White 0."}},
+        {"a tie", First(TieGame, 59), "6", {Tie, "> g1, White. Game over, a tie. Black 32, White 32."}},
+        {"Undo of a move", {29}, "undo", {"> f4 taken back. Black to move. Black 2, White 2."}},
+        {"Undo of a pass and its move", First(WhitePassGame, 60), "undo",
+         {"> White's pass and a1 taken back. Black to move. Black 31, White 31."}},
+        {"New Game", {29, 37}, "new", {"> New game. Black to move. Black 2, White 2."}},
+        {"a disc", {}, "27", {NotEmpty}},
+        {"an empty square that is no move", {}, "0", {NotValid}},
+        {"Hint", {}, "hint", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Do("new");
+        Play(c.before);
+        const auto from = static_cast<std::ptrdiff_t>(screen.transcript.size());
+        Do(c.action);
+        EXPECT_EQ(std::vector<std::string>(screen.transcript.begin() + from, screen.transcript.end()), c.heard);
+    }
+}
+
+TEST_F(Flow, ReplayGivesEachStepItsUtteranceJustBeforeItsMessage) {
+    // Every step's utterance comes just before the step's own message and after the
+    // no-move message of a move; a pass step's tells how the pass will leave the game,
+    // play going on or the game over; the end of the replay adds nothing.
+    struct Case {
+        const char* name;
+        std::vector<i16> records;
+        std::vector<std::string> end;  // the last lines heard
+    };
+    const Case cases[] = {
+        {"a pass and play goes on", First(WhitePassGame, 60),
+         {WhiteBlocked, "> a1, Black. White must pass. Black 42, White 21.", "Move: Move 59",
+          "> White passes. Black to move. Black 42, White 21.", "Move: Player 2 pass!", EndOfReplay}},
+        {"a pass that ends the game", WipeOutGame,
+         {WhiteBlocked, "> g1, Black. White must pass. Black 15, White 0.", "Move: Move 11",
+          "> White passes. Game over, Black wins. Black 15, White 0.", "Move: Player 2 pass!", BlackBlocked,
+          BlackWins, EndOfReplay}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Do("new");
+        Play(c.records);
+        const auto from = static_cast<std::ptrdiff_t>(screen.transcript.size());
+        Do("replay");
+        const std::vector<std::string> heard(screen.transcript.begin() + from, screen.transcript.end());
+        // One utterance a step, each just before a step's message.
+        std::size_t said = 0;
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            if (heard[i].rfind("> ", 0) != 0) continue;
+            ++said;
+            ASSERT_LT(i + 1, heard.size());
+            EXPECT_TRUE(heard[i + 1].rfind("Move: Move ", 0) == 0 || heard[i + 1].rfind("Move: Player ", 0) == 0)
+                << heard[i] << " is followed by " << heard[i + 1];
+        }
+        EXPECT_EQ(said, c.records.size());
+        ASSERT_GE(heard.size(), c.end.size());
+        EXPECT_EQ(std::vector<std::string>(heard.end() - static_cast<std::ptrdiff_t>(c.end.size()), heard.end()),
+                  c.end);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // A stand-in for the window: it keeps what the screen would show and, for every
-// message box, what was on the screen and in the journal when it appeared.
+// message box, what was on the screen and in the journal when it appeared; boxes and
+// what a screen reader is told are kept in one transcript, in order.
 #pragma once
 
 #include "Journal.h"
@@ -38,7 +39,9 @@ public:
     void Message(std::string_view text, std::string_view title, Icon icon) override {
         messages.push_back({std::string(text), std::string(title), icon, faces, captions.at(Counter::Black),
                             captions.at(Counter::White), journal_.RecordCount()});
+        transcript.push_back(messages.back().Line());
     }
+    void Announce(std::string_view text) override { transcript.push_back("> " + std::string(text)); }
 
     // Everything starts as the window's design has it.
     std::array<std::optional<Face>, 64> faces{};
@@ -47,6 +50,8 @@ public:
     std::map<Command, bool> enabled{
         {Command::Undo, true}, {Command::Replay, true}, {Command::Pass, true}, {Command::Hint, true}};
     std::vector<ShownMessage> messages;
+    // Boxes as "title: text" and utterances as "> text".
+    std::vector<std::string> transcript;
 
 private:
     const Journal& journal_;

@@ -127,7 +127,8 @@ void AccessibilityTest::turnIndicatorSaysWhoseTurn() {
     QCOMPARE(Name("imgPlayer"), QStringLiteral("Turn: White"));
 }
 
-// Labels are read as the text they show; the counts follow the game.
+// Labels are read as the text they show, but a count with its colour while it shows
+// the number alone; the counts follow the game.
 void AccessibilityTest::captionsAreReadAsShown() {
     const QStringList labels{"lblTurn", "lblBlack", "NowBlack", "lblVS", "lblWhite", "NowWhite"};
     auto names = [&] {
@@ -135,9 +136,11 @@ void AccessibilityTest::captionsAreReadAsShown() {
         for (const QString& label : labels) read << Name(label);
         return read;
     };
-    QCOMPARE(names(), (QStringList{"Turn", "Black", "2", "V.S", "White", "2"}));
+    QCOMPARE(names(), (QStringList{"Turn", "Black", "Black: 2", "V.S", "White", "White: 2"}));
     Play({20});
-    QCOMPARE(names(), (QStringList{"Turn", "Black", "4", "V.S", "White", "1"}));
+    QCOMPARE(names(), (QStringList{"Turn", "Black", "Black: 4", "V.S", "White", "White: 1"}));
+    QCOMPARE(fixture->Find<QLabel>("NowBlack")->text(), QStringLiteral("4"));
+    QCOMPARE(fixture->Find<QLabel>("NowWhite")->text(), QStringLiteral("1"));
 }
 
 // Buttons and menu items are read by their captions and are heard greyed exactly when

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -73,7 +74,8 @@ inline QStringList Lines(const QList<ShownBox>& boxes) {
 }
 
 // Watches every window the application shows. A message box whose title and text are
-// the next ones declared with Expect is answered with OK as soon as it is up. Any other
+// the next ones declared with Expect is handed to the answer declared with it, if any,
+// and then answered with OK, as soon as it is up. Any other
 // message box, and any other modal window, is recorded as a failure of the running
 // test that names it, is closed at once, and ends a running RunEventLoop with
 // UnexpectedWindowStatus; the test then goes on without it. Every message box that
@@ -82,11 +84,17 @@ class MessageBoxWatch : public QObject {
 public:
     MessageBoxWatch() { QCoreApplication::instance()->installEventFilter(this); }
 
-    void Expect(const QString& title, const QString& text) { expected_.append({title, text}); }
+    // What a test does with an expected box while it is up, before its OK is pressed:
+    // read it, type into it.
+    using Answer = std::function<void(QMessageBox&)>;
+
+    void Expect(const QString& title, const QString& text, Answer answer = {}) {
+        expected_.append({title, text, std::move(answer)});
+    }
     // The declared boxes that have not come up yet, as "title: text".
     QStringList Awaited() const {
         QStringList awaited;
-        for (const auto& [title, text] : expected_) awaited << title + QStringLiteral(": ") + text;
+        for (const Expected& box : expected_) awaited << box.title + QStringLiteral(": ") + box.text;
         return awaited;
     }
 
@@ -107,12 +115,16 @@ private:
         if (box) {
             seen.append({box->windowTitle(), box->text(), box->icon(), box->parentWidget()});
             name = QStringLiteral("message box \"%1\": \"%2\"").arg(box->windowTitle(), box->text());
-            if (!expected_.isEmpty() && expected_.first() == std::pair(box->windowTitle(), box->text())) {
-                expected_.removeFirst();
+            if (!expected_.isEmpty() && expected_.first().title == box->windowTitle() &&
+                expected_.first().text == box->text()) {
+                Answer answer = expected_.takeFirst().answer;
                 QAbstractButton* ok = box->button(QMessageBox::Ok);
                 if (ok) {
                     // Answered from within the box's own event loop, which is not running yet.
-                    QTimer::singleShot(0, ok, [ok] { ok->click(); });
+                    QTimer::singleShot(0, ok, [box, ok, answer] {
+                        if (answer) answer(*box);
+                        ok->click();
+                    });
                     return;
                 }
                 name += QStringLiteral(" without an OK button");
@@ -132,7 +144,12 @@ private:
         });
     }
 
-    QList<std::pair<QString, QString>> expected_;
+    struct Expected {
+        QString title;
+        QString text;
+        Answer answer;
+    };
+    QList<Expected> expected_;
 };
 
 struct WindowFixture {

@@ -2,8 +2,9 @@
 # The real program as a screen reader hears it over AT-SPI: a session bus and an
 # accessibility bus of our own beside our own X server, accessibility turned on the
 # way a screen reader turns it on, and an AT-SPI client reading the program's objects:
-# squares at the start and after Hint, the turn indicator, counts and commands after a
-# move, and a message box with its text.
+# squares at the start (row by row, in reading order) and after Hint, the turn
+# indicator, counts with their colours and commands after a move, a message box with
+# its text, and the How-to-play and About windows as windows, without their wood.
 # usage: a11y_xvfb.sh ZELLAN
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -69,16 +70,21 @@ expect_heard "start" \
     'image "d4, black disc"' 'image "e4, white disc"' 'image "d5, white disc"' 'image "e5, black disc"' \
     'image "c4, empty"' 'image "e3, empty"' 'image "f4, empty"' 'image "c5, empty"' 'image "d6, empty"' \
     'image "Turn: Black"' \
-    'label "Turn"' 'label "Black"' 'label "V.S"' 'label "White"' \
+    'label "Turn"' 'label "Black"' 'label "Black: 2"' 'label "V.S"' 'label "White"' 'label "White: 2"' \
     'push button "New Game"' 'push button "Undo" greyed' 'push button "Pass" greyed' \
     'push button "Replay" greyed' 'push button "Hint"' \
     'menu item "Game"' 'menu item "New Game"' 'menu item "Exit"' \
     'menu item "Replay" greyed' 'menu item "Undo" greyed' 'menu item "Hint"' 'menu item "Pass" greyed' \
     'menu item "How To Play"' 'menu item "About Zellan"'
-[ "$(grep -cFx 'label "2"' "$work/heard")" = 2 ] || fail "start: the counts are not both heard as 2"
-# No square tells where a move can be made, and nothing never seen is offered.
-expect_not_heard "start" 'hint"|Data1|Text1|^text '
-[ "$(grep -c '^image "[a-h][1-8], ' "$work/heard")" = 64 ] || fail "start: not 64 squares heard"
+# A count is heard with its colour only; no square tells where a move can be made, and
+# nothing never seen is offered.
+expect_not_heard "start" '^label "2"$|hint"|Data1|Text1|^text '
+# The 64 squares come one after another, row by row from the top, each from a to h.
+order=$(grep -o '^image "[a-h][1-8], ' "$work/heard" | cut -c8-9 | tr '\n' ' ')
+expected=$(for row in 1 2 3 4 5 6 7 8; do for column in a b c d e f g h; do printf '%s ' "$column$row"; done; done)
+[ "$order" = "$expected" ] || fail "start: the squares are read in the order $order"
+[ "$(grep -A64 '^image "Board"$' "$work/heard" | grep -c '^image "[a-h][1-8], ')" = 64 ] ||
+    fail "start: the squares do not follow the board one after another"
 
 click_button cmdHint
 wait_for_square 20 red
@@ -92,7 +98,7 @@ click_square 20
 wait_for_square 20 black
 heard "after e3"
 expect_heard "after e3" \
-    'image "e3, black disc"' 'image "e4, black disc"' 'image "Turn: White"' 'label "4"' 'label "1"' \
+    'image "e3, black disc"' 'image "e4, black disc"' 'image "Turn: White"' 'label "Black: 4"' 'label "White: 1"' \
     'push button "Undo"' 'push button "Pass" greyed' 'push button "Replay"' \
     'menu item "Undo"' 'menu item "Pass" greyed'
 expect_not_heard "after e3" 'hint"'
@@ -103,6 +109,17 @@ wait_box Zellan
 heard "message"
 expect_heard "message" 'alert "Zellan"' "label \"It's not a empty square.\"" 'push button "OK"'
 dismiss_box Zellan
+
+# The help windows are windows of the program, their wood and rule never heard.
+choose_menu h h
+wait_box "How to play"
+choose_menu h Up Return
+wait_box "About Zellan"
+heard "help windows"
+expect_heard "help windows" 'frame "How to play"' 'label "How to play"' \
+    'frame "About Zellan"' 'label "Zellan"' 'label "Version 1.0"' 'label "Class: Games"'
+expect_not_heard "help windows" '^image ""|^filler "(How to play|About Zellan)"$'
+[ "$(grep -cFx 'filler ""' "$work/heard")" = 1 ] || fail "help windows: more than the main window's client is a filler"
 
 choose_menu g e
 status=$(game_wait_exit)

@@ -1,0 +1,52 @@
+#include "Announcer.h"
+
+#include "AccessibleRoles.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace zellan {
+
+Announcer::Announcer(QWidget* window)
+    : QObject(window), window_(window), statusBar_(new QWidget(window)), notification_(new QWidget(statusBar_)) {
+    SetAccessibleRole(statusBar_, QAccessible::StatusBar);
+    SetAccessibleRole(notification_, QAccessible::Notification);
+    statusBar_->setObjectName(QStringLiteral("announcer"));
+    statusBar_->setGeometry(0, 0, 0, 0);
+    statusBar_->hide();
+    window_->installEventFilter(this);
+}
+
+void Announcer::Announce(const QString& text) {
+    waiting_ = text;
+    sameAction_ = true;
+    QTimer::singleShot(0, this, &Announcer::Deliver);
+}
+
+void Announcer::Carry(QMessageBox& box) {
+    if (!sameAction_ || waiting_.isEmpty()) return;
+    box.button(QMessageBox::Ok)->setAccessibleDescription(waiting_);
+    waiting_.clear();
+}
+
+void Announcer::Deliver() {
+    sameAction_ = false;
+    if (waiting_.isEmpty() || !window_->isActiveWindow() || QApplication::activeModalWidget()) return;
+    notification_->setAccessibleName(waiting_);
+    waiting_.clear();
+    statusBar_->show();
+    statusBar_->hide();
+}
+
+// Back to the main window: after the focus has come back to its control.
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::WindowActivate && !waiting_.isEmpty())
+        QTimer::singleShot(0, this, &Announcer::Deliver);
+    return false;
+}
+
+}  // namespace zellan

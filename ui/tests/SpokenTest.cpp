@@ -1,0 +1,150 @@
+// What a screen reader is given after an action: the utterance, as the name of a
+// notification in a status bar, shown (which is what a screen reader speaks) once the
+// action is over and the main window active, the focus left where it was and nothing
+// left on screen; or, for a message box opened by the same action, the box's OK button
+// describing it. a11y_orca.py hears the same through the real screen reader.
+#include "WindowFixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <optional>
+
+using namespace zellan;
+
+namespace {
+
+// Keeps the name of the widget it watches each time the widget is shown.
+class ShowWatch : public QObject {
+public:
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) shown << static_cast<QWidget*>(watched)->accessibleName();
+        return false;
+    }
+};
+
+}  // namespace
+
+class SpokenTest : public QObject {
+    Q_OBJECT
+
+    std::optional<WindowFixture> fixture;
+    ShowWatch notification;
+    const QStringList& spoken = notification.shown;
+    // Message boxes seen, as "text | description of OK".
+    QStringList boxes;
+
+    // The next box is expected and read as "text | description of OK".
+    void ExpectBox(const char* title, const char* text) {
+        fixture->boxes.Expect(QLatin1String(title), QLatin1String(text), [this](QMessageBox& box) {
+            boxes << box.text() + " | " + box.button(QMessageBox::Ok)->accessibleDescription();
+        });
+    }
+
+    void Click(const char* control) { QTest::mouseClick(fixture->Find<QWidget>(QLatin1String(control)), Qt::LeftButton); }
+    void Type(const char* keys) {
+        for (const char* key = keys; *key; ++key) QTest::keyClick(QApplication::focusWidget(), *key);
+    }
+    void OpenHowToPlay() {
+        fixture->Find<QAction>("mnuHowToPlay")->trigger();
+        QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != fixture->window.get());
+    }
+
+private slots:
+    void init() {
+        notification.shown.clear();
+        boxes.clear();
+        fixture.emplace();
+        auto* statusBar = fixture->Find<QWidget>("announcer");
+        QVERIFY(statusBar);
+        const QList<QWidget*> inside = statusBar->findChildren<QWidget*>();
+        QCOMPARE(inside.size(), 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(statusBar)->role(), QAccessible::StatusBar);
+        QCOMPARE(QAccessible::queryAccessibleInterface(inside.first())->role(), QAccessible::Notification);
+        inside.first()->installEventFilter(&notification);
+        fixture->window->Load();
+        fixture->window->ShowCentred();
+        QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
+    }
+    void cleanup() { fixture.reset(); }
+
+    void eachActionIsSpokenWhereTheFocusStays();
+    void anUtteranceWaitsForTheWindowToBeActive();
+    void replayStepsAreSpokenByTheirBoxes();
+    void aBoxOfALaterActionDoesNotCarryAnEarlierUtterance();
+};
+
+// A typed move, a clicked one, Undo and New Game are each heard once, when the action
+// is over; the focus stays on Hint and the announcer is never left on screen.
+void SpokenTest::eachActionIsSpokenWhereTheFocusStays() {
+    QWidget* focused = QApplication::focusWidget();
+    QCOMPARE(focused->objectName(), QStringLiteral("cmdHint"));
+    QTest::qWait(20);
+    QCOMPARE(spoken, QStringList());  // the first display says nothing
+
+    Type("e3");
+    QTRY_COMPARE(spoken, QStringList{"e3, Black. White to move. Black 4, White 1."});
+    Click("imgChess21");
+    QTRY_COMPARE(spoken.size(), 2);
+    fixture->Find<QAction>("mnuUndo")->trigger();
+    QTRY_COMPARE(spoken.size(), 3);
+    fixture->Find<QAction>("mnuNewGame")->trigger();
+    QTRY_COMPARE(spoken.size(), 4);
+    QCOMPARE(spoken.mid(1), (QStringList{"f3, White. Black to move. Black 3, White 3.",
+                                         "f3 taken back. White to move. Black 4, White 1.",
+                                         "New game. Black to move. Black 2, White 2."}));
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY(!fixture->Find<QWidget>("announcer")->isVisible());
+    QCOMPARE(boxes, QStringList());
+}
+
+// A move made while another window is active is heard when the main window is active
+// again, not before.
+void SpokenTest::anUtteranceWaitsForTheWindowToBeActive() {
+    OpenHowToPlay();
+    Click("imgChess20");
+    QTest::qWait(50);
+    QCOMPARE(spoken, QStringList());
+    fixture->window->activateWindow();
+    QTRY_COMPARE(spoken, QStringList{"e3, Black. White to move. Black 4, White 1."});
+}
+
+// Replay's boxes each carry their step; nothing else is heard, and the box that ends
+// the replay carries nothing.
+void SpokenTest::replayStepsAreSpokenByTheirBoxes() {
+    Click("imgChess20");
+    QTRY_COMPARE(spoken.size(), 1);
+    Click("imgChess21");
+    QTRY_COMPARE(spoken.size(), 2);
+    ExpectBox("Move", "Move 1");
+    ExpectBox("Move", "Move 2");
+    ExpectBox("Move", "End of replay.");
+    Click("cmdReplay");
+    QCOMPARE(boxes, (QStringList{"Move 1 | e3, Black. White to move. Black 4, White 1.",
+                                 "Move 2 | f3, White. Black to move. Black 3, White 3.", "End of replay. | "}));
+    QTest::qWait(50);
+    QCOMPARE(spoken.size(), 2);
+}
+
+// An utterance still waiting is not handed to the box of a later action: the box says
+// only its own message, and the utterance is heard once the window is active.
+void SpokenTest::aBoxOfALaterActionDoesNotCarryAnEarlierUtterance() {
+    OpenHowToPlay();
+    Click("imgChess20");
+    QTest::qWait(20);
+    ExpectBox("Zellan", "It's not a empty square.");
+    Click("imgChess27");
+    QCOMPARE(boxes, QStringList{"It's not a empty square. | "});
+    fixture->window->activateWindow();
+    QTRY_COMPARE(spoken, QStringList{"e3, Black. White to move. Black 4, White 1."});
+}
+
+QTEST_MAIN(SpokenTest)
+#include "SpokenTest.moc"
