@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -166,22 +167,20 @@ void RunningCopy::Register() {
 }
 
 void RunningCopy::Activate(const QVariantMap& platformData) {
+    // A message box the window shows is its transient: the window manager gives the box
+    // the focus and keeps it above the window.
     if (window_.isMinimized()) window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
     window_.raise();
-    // A box the window shows is what the player answers first.
-    QWidget* target = QApplication::activeModalWidget();
-    if (target == nullptr) target = &window_;
-    target->raise();
 
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     const QByteArray startupId = platformData.value(kStartupIdKey).toString().toUtf8();
-    if (x11 != nullptr && target->windowHandle() != nullptr) {
+    if (x11 != nullptr) {
         xcb_connection_t* connection = x11->connection();
-        const auto window = static_cast<xcb_window_t>(target->windowHandle()->winId());
+        const auto window = static_cast<xcb_window_t>(window_.winId());
         if (const quint32 time = UserTimeOf(startupId); time != 0)
             RequestActivation(connection, window, time);
         else
-            target->activateWindow();
+            window_.activateWindow();
         if (!startupId.isEmpty()) EndLaunchFeedback(connection, window, startupId);
         xcb_flush(connection);
         return;
@@ -189,7 +188,7 @@ void RunningCopy::Activate(const QVariantMap& platformData) {
     // Wayland: Qt activates with the token it finds in the environment, and takes it out.
     if (const QString token = platformData.value(kActivationTokenKey).toString(); !token.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
-    target->activateWindow();
+    window_.activateWindow();
 }
 
 }  // namespace zellan

@@ -4,16 +4,16 @@
 //
 //   first copy                                 later copy (JournalError, InUse())
 //   window shown and painted
-//   -> RequestName org.zellan.zellan.J<dev>_<ino>
+//   -> RequestName org.zellan.zellan.Journal_<dev>_<ino>
 //                                              <- Activate(platform data) on that name
 //   raises and activates its window,           ends with status 0
 //   ends the later start's launch feedback
 //
-// The name is made of the device and inode numbers of moves.mdb in the current folder:
-// the file the journal's lock is on, whichever path reaches it (symbolic or hard links,
-// a folder known by two paths), so copies on other journals answer to other names and
-// run side by side. A file that is removed and made anew while a copy runs is another
-// file, with another name, as its lock is another lock.
+// The name is made of the device and inode numbers (in hex) of moves.mdb in the current
+// folder: the file the journal's lock is on, whichever path reaches it (symbolic or
+// hard links, a folder known by two paths), so copies on other journals answer to
+// other names and run side by side. A file removed and made anew while a copy runs is
+// another file, with another name, as its lock is another lock.
 //
 // The object /org/zellan/zellan offers Activate of the freedesktop Application
 // interface; its platform data carries what the desktop gave the later start to bring
@@ -47,7 +47,7 @@ public:
     static void AnswerOnceShown(QWidget& window);
 
 public slots:
-    // Activate(a{sv}) on the bus: brings the window, or the message box it shows, to
+    // Activate(a{sv}) on the bus: brings the window (with the message box it shows) to
     // the front and ends the launch feedback of the start that asked.
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
 
