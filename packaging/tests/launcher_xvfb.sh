@@ -7,7 +7,9 @@
 #   - A copy in another folder (XDG_STATE_HOME unset: ~/.local/state/zellan) runs beside it.
 #   - Launched again while the player works in that other copy: no new window, the first
 #     copy's window comes to the front (active and on top), the launch's feedback is
-#     ended, status 0, and the first copy's board and journal are as they were.
+#     ended, status 0, and the first copy's board and journal are as they were. When
+#     the first copy shows a message box, and the journal is reached by another path
+#     (a symbolic link), the box comes to the front.
 #   - Launched again without a session bus, or while the first copy cannot answer
 #     (stopped): the box saying the journal is in use, status 1, nothing changed.
 # usage: launcher_xvfb.sh BUILD_DIR ARTEFACT_FOLDER
@@ -62,7 +64,8 @@ server_time() {
         grep -q '_ZELLAN_TEST_TIME' "$work/xev-time" && break
         sleep 0.05
     done
-    kill "$watcher" && wait "$watcher" 2>/dev/null || true
+    kill "$watcher" 2>/dev/null || true
+    wait "$watcher" 2>/dev/null || true
     grep -A1 '_ZELLAN_TEST_TIME' "$work/xev-time" | grep -o 'time [0-9]*' | head -n 1 | cut -d' ' -f2
 }
 launches=0
@@ -153,7 +156,8 @@ launch
 status=0
 wait "$LAUNCH_PID" || status=$?
 sleep 0.3
-kill "$watcher" && wait "$watcher" 2>/dev/null || true
+kill "$watcher" 2>/dev/null || true
+wait "$watcher" 2>/dev/null || true
 [ "$status" = 0 ] || fail "the second launch on the same journal ended with status $status"
 [ "$(main_windows | LC_ALL=C sort)" = "$(printf '%s\n' "$first" "$other" | LC_ALL=C sort)" ] \
     || fail "main windows after the second launch: $(main_windows | tr '\n' ' ')"
@@ -170,18 +174,51 @@ screenshot "$artefacts/raised.png"
 [ "$(board_colours)" = "$before" ] || fail "the first copy's board changed"
 [ "$(cat "$state"/moves.mdb* | md5sum)" = "$journal_before" ] || fail "the first copy's journal changed"
 
-# Where the first copy cannot be reached, the box as before, and nothing changes.
-expect_in_use_box() {
-    local what=$1 box= id tries
+# A message box of process $1 (a window titled Zellan that is no main window), once it is up.
+box_of() {
+    local id tries
     for ((tries = 0; tries < 200; tries++)); do
-        for id in $(xdotool search --all --onlyvisible --pid "$LAUNCH_PID" --name '^Zellan$' 2>/dev/null); do box=$id; done
-        [ -z "$box" ] || break
+        for id in $(xdotool search --all --onlyvisible --pid "$1" --name '^Zellan$' 2>/dev/null); do
+            local X= Y= WIDTH= HEIGHT= SCREEN= WINDOW=
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            if [ "$WIDTH" != "$CLIENT_WIDTH" ]; then echo "$id"; return 0; fi
+        done
         sleep 0.05
     done
-    [ -n "$box" ] || fail "$what: no box appeared"
-    local X= Y= WIDTH= HEIGHT= SCREEN= WINDOW=
-    eval "$(xdotool getwindowgeometry --shell "$box")"
-    [ "$WIDTH" != "$CLIENT_WIDTH" ] || fail "$what: a game window opened"
+    return 1
+}
+
+# With a message box up in the first copy, the box comes to the front: it is what the
+# player answers first.
+click_square 27
+box=$(box_of "$GAME_PID") || fail "no box for a click on a disc"
+use_window "$other"
+click_at 536 40
+[ "$(xdotool getactivewindow)" = "$other" ] || fail "the other copy's window is not active after a click in it"
+# The journal is reached by another path this time: the same file, the same copy.
+ln -s "$XDG_STATE_HOME" "$work/state-link"
+XDG_STATE_HOME=$work/state-link launch
+status=0
+wait "$LAUNCH_PID" || status=$?
+[ "$status" = 0 ] || fail "the launch on the journal of a copy showing a box ended with status $status"
+for ((tries = 0; tries < 40; tries++)); do
+    [ "$(xdotool getactivewindow)" = "$box" ] && break
+    sleep 0.05
+done
+[ "$(xdotool getactivewindow)" = "$box" ] || fail "the first copy's box is not active (active: $(xdotool getactivewindow))"
+xdotool key --clearmodifiers Return
+for ((tries = 0; tries < 40; tries++)); do
+    xdotool search --all --onlyvisible --pid "$GAME_PID" --name '^Zellan$' | grep -qx "$box" || break
+    sleep 0.05
+done
+use_window "$first"
+
+# Where the first copy cannot be reached, the box as before, and nothing changes.
+expect_in_use_box() {
+    local what=$1 box
+    box=$(box_of "$LAUNCH_PID") || fail "$what: no box appeared"
+    [ "$(xdotool search --all --onlyvisible --pid "$LAUNCH_PID" --name '^Zellan$' | wc -l)" = 1 ] \
+        || fail "$what: the launch opened more than its box"
     xdotool windowfocus --sync "$box" key --clearmodifiers Return
     local status=0
     wait "$LAUNCH_PID" || status=$?
