@@ -1,7 +1,10 @@
 // Zellan: opens the journal in the current folder, loads the main window, and runs
-// the game until Exit or until its last window is closed.
+// the game until Exit or until its last window is closed. Started on a journal that
+// another running copy holds, it brings that copy's window to the front instead and
+// ends with status 0.
 #include "Journal.h"
 #include "JournalGuard.h"
+#include "RunningCopy.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -9,7 +12,10 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    const QVariantMap launch = zellan::RunningCopy::LaunchData();
     QApplication app(argc, argv);
+    // The launcher's name: the Wayland app id, and the X11 window's desktop file.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zellan.zellan"));
 
     std::unique_ptr<zellan::Journal> journal;
     std::unique_ptr<zellan::frmMain> window;
@@ -18,10 +24,12 @@ int main(int argc, char* argv[]) {
         window = std::make_unique<zellan::frmMain>(*journal);
         window->Load();
     } catch (const zellan::JournalError& error) {
+        if (error.InUse() && zellan::RunningCopy::BringToFront(launch)) return 0;
         // Before any window is shown: the message is all the player sees.
         zellan::ShowJournalError(nullptr, error);
         return 1;
     }
     window->ShowCentred();
+    zellan::RunningCopy::AnswerOnceShown(*window);
     return app.exec();
 }

@@ -1,0 +1,194 @@
+#include "RunningCopy.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <sys/stat.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace zellan {
+
+namespace {
+
+const QString kPath = QStringLiteral("/org/zellan/zellan");
+const QString kInterface = QStringLiteral("org.freedesktop.Application");
+const QString kStartupIdKey = QStringLiteral("desktop-startup-id");
+const QString kActivationTokenKey = QStringLiteral("activation-token");
+
+// The name of the copy holding the journal in the current folder (the file Journal
+// opens by default), or empty when there is no such file.
+QString BusName() {
+    struct stat file {};
+    if (stat("moves.mdb", &file) != 0) return {};
+    return QStringLiteral("org.zellan.zellan.Journal_%1_%2")
+        .arg(static_cast<qulonglong>(file.st_dev), 0, 16)
+        .arg(static_cast<qulonglong>(file.st_ino), 0, 16);
+}
+
+// X11: the window manager decides whether a window may come to the front by the time
+// of the user's action that asked for it (focus stealing prevention). For a start from
+// the menu that is the time the desktop wrote into the startup id ("..._TIME<n>").
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    XcbReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+    XcbReply<xcb_get_geometry_reply_t> reply(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+    return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+quint32 UserTimeOf(const QByteArray& startupId) {
+    const qsizetype at = startupId.lastIndexOf("_TIME");
+    if (at < 0) return 0;
+    bool ok = false;
+    const quint32 time = startupId.mid(at + 5).toUInt(&ok);
+    return ok ? time : 0;
+}
+
+// _NET_ACTIVE_WINDOW from an application (source 1), at the user's time.
+void RequestActivation(xcb_connection_t* connection, xcb_window_t window, quint32 time) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = Atom(connection, "_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 1;
+    event.data.data32[1] = time;
+    xcb_send_event(connection, 0, RootOf(connection, window),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+}
+
+// The startup notification message "remove: ID=...", which ends the launch feedback
+// (a busy pointer, a starting entry in a task bar) of the start with that id: sent to
+// the root in pieces of 20 bytes, the first as _NET_STARTUP_INFO_BEGIN.
+void EndLaunchFeedback(xcb_connection_t* connection, xcb_window_t window, const QByteArray& startupId) {
+    QByteArray quoted = startupId;
+    quoted.replace('\\', "\\\\").replace('"', "\\\"");
+    const QByteArray message = "remove: ID=\"" + quoted + "\"";
+    const xcb_window_t root = RootOf(connection, window);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 8;
+    event.window = root;
+    event.type = Atom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = Atom(connection, "_NET_STARTUP_INFO");
+    const qsizetype length = message.size() + 1;  // with its closing NUL
+    for (qsizetype sent = 0; sent < length; sent += 20) {
+        std::memset(event.data.data8, 0, sizeof event.data.data8);
+        std::memcpy(event.data.data8, message.constData() + sent, std::min<qsizetype>(20, length - sent));
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&event));
+        event.type = more;
+    }
+}
+
+}  // namespace
+
+QVariantMap RunningCopy::LaunchData() {
+    QVariantMap data;
+    if (const QByteArray id = qgetenv("DESKTOP_STARTUP_ID"); !id.isEmpty())
+        data.insert(kStartupIdKey, QString::fromUtf8(id));
+    if (const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN"); !token.isEmpty())
+        data.insert(kActivationTokenKey, QString::fromUtf8(token));
+    return data;
+}
+
+bool RunningCopy::BringToFront(const QVariantMap& launchData) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString name = BusName();
+    if (!bus.isConnected() || name.isEmpty()) return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(name, kPath, kInterface, QStringLiteral("Activate"));
+    call << launchData;
+    call.setAutoStartService(false);
+    const QDeadlineTimer deadline(3000);
+    for (;;) {
+        const QDBusMessage reply = bus.call(call, QDBus::Block, static_cast<int>(deadline.remainingTime()) + 1);
+        if (reply.type() == QDBusMessage::ReplyMessage) return true;
+        // A copy takes its name once its window is painted: one that opened the journal
+        // a moment ago is given that moment. An error or no answer ends the wait.
+        const QString error = reply.errorName();
+        if ((error != QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown") &&
+             error != QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner")) ||
+            deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+}
+
+void RunningCopy::AnswerOnceShown(QWidget& window) {
+    if (QWindow* handle = window.windowHandle()) handle->installEventFilter(new RunningCopy(window));
+}
+
+RunningCopy::RunningCopy(QWidget& window) : QObject(&window), window_(window) {}
+
+// The window paints itself while it handles its first expose; the name is taken right
+// after, once the event loop is back.
+bool RunningCopy::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &RunningCopy::Register);
+    }
+    return false;
+}
+
+void RunningCopy::Register() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString name = BusName();
+    if (!bus.isConnected() || name.isEmpty()) return;
+    bus.registerObject(kPath, this, QDBusConnection::ExportScriptableSlots);
+    // Asked without waiting for the answer: the game never waits on the bus. A name
+    // already taken (by a copy whose journal file was removed and whose inode came
+    // back) leaves this copy without one, which only costs a later copy its raise.
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
+    request << name << 4u;  // DBUS_NAME_FLAG_DO_NOT_QUEUE
+    bus.send(request);
+}
+
+void RunningCopy::Activate(const QVariantMap& platformData) {
+    // A message box the window shows is its transient: the window manager gives the box
+    // the focus and keeps it above the window.
+    if (window_.isMinimized()) window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+    window_.raise();
+
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    const QByteArray startupId = platformData.value(kStartupIdKey).toString().toUtf8();
+    if (x11 != nullptr) {
+        xcb_connection_t* connection = x11->connection();
+        const auto window = static_cast<xcb_window_t>(window_.winId());
+        if (const quint32 time = UserTimeOf(startupId); time != 0)
+            RequestActivation(connection, window, time);
+        else
+            window_.activateWindow();
+        if (!startupId.isEmpty()) EndLaunchFeedback(connection, window, startupId);
+        xcb_flush(connection);
+        return;
+    }
+    // Wayland: Qt activates with the token it finds in the environment, and takes it out.
+    if (const QString token = platformData.value(kActivationTokenKey).toString(); !token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    window_.activateWindow();
+}
+
+}  // namespace zellan
