@@ -166,6 +166,8 @@ Journal::Journal(fs::path file, const char* vfs) : file_(std::move(file)), vfs_(
     }
 }
 
+void Journal::StartEngine() { sqlite3_initialize(); }
+
 Journal::~Journal() {
     statements_.reset();
     // Copies the write-ahead log into the file and removes it.
@@ -459,6 +461,9 @@ void Journal::Change(sqlite3_stmt* statement) {
 }
 
 void Journal::ClearJournal() {
+    // An empty journal is left alone: nothing to delete, nothing to make durable, and
+    // nothing to copy, so emptying it twice in a row costs the second time nothing.
+    if (RecordCount() == 0) return;
     // Copy the log into the file first when it holds anything: the deletion then starts
     // the log again from its beginning, and the game's records overwrite it in place
     // instead of growing it, as a write over blocks the file already has is synced
@@ -466,8 +471,7 @@ void Journal::ClearJournal() {
     // log is empty, and this costs nothing.
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK) Fail(rc, Doing::Writing);
-    // An empty journal has nothing to delete and nothing to make durable.
-    if (RecordCount() > 0) Change(statements_->clear.get());
+    Change(statements_->clear.get());
 }
 
 void Journal::RecordMove(std::int16_t value) {

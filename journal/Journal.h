@@ -47,6 +47,10 @@ public:
     // for tests that stand in for the disk; the game leaves it to SQLite's default.
     explicit Journal(std::filesystem::path file = "moves.mdb", const char* vfs = nullptr);
     ~Journal();
+    // Starts SQLite, which reads the environment as it starts. A program that opens a
+    // journal on one thread while another may change the environment calls this first,
+    // before the threads part; opening a journal does it otherwise.
+    static void StartEngine();
     Journal(const Journal&) = delete;
     Journal& operator=(const Journal&) = delete;
 

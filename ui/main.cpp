@@ -9,9 +9,21 @@
 
 #include <QApplication>
 
+#include <future>
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    // The journal is opened, and emptied as every start empties it, while Qt starts up:
+    // neither needs the other, and the time the journal spends on its file, disk syncs
+    // included, is then hidden in Qt's. The window's load finds it empty already. SQLite
+    // reads the environment as it starts, and Qt changes it (the X11 startup id), so
+    // SQLite starts here first.
+    zellan::Journal::StartEngine();
+    auto opening = std::async(std::launch::async, [] {
+        auto journal = std::make_unique<zellan::Journal>();
+        journal->ClearJournal();
+        return journal;
+    });
     const QVariantMap launch = zellan::RunningCopy::LaunchData();
     QApplication app(argc, argv);
     // The launcher's name: the Wayland app id, and the X11 window's desktop file.
@@ -20,7 +32,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<zellan::Journal> journal;
     std::unique_ptr<zellan::frmMain> window;
     try {
-        journal = std::make_unique<zellan::Journal>();
+        journal = opening.get();
         window = std::make_unique<zellan::frmMain>(*journal);
         window->Load();
     } catch (const zellan::JournalError& error) {
