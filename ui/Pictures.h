@@ -1,9 +1,14 @@
 // The program's own pictures, compiled in as resources under :/pictures/.
 #pragma once
 
+#include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
+
+#include <future>
 
 namespace zellan {
 
@@ -23,5 +28,23 @@ QPixmap LoadPicture(const QString& name);
 // it as well, so the title bar and the task switcher pick whichever fits. At scale 1
 // only the plain picture is read.
 QIcon LoadIcon(const QString& name);
+
+// Pictures decoded ahead, on a thread of their own from the moment this is made, so
+// that a window needing several at once sets up its other parts meanwhile. Picture
+// and Icon give what LoadPicture and LoadIcon give, waiting where the decoding is not
+// done yet; a name that was not asked for ahead is loaded there and then.
+class DecodedPictures {
+public:
+    DecodedPictures(const QStringList& pictures, const QStringList& icons);
+    QPixmap Picture(const QString& name);
+    QIcon Icon(const QString& name);
+
+private:
+    QImage Image(const QString& name, qreal density);
+
+    qreal density_;
+    std::future<QHash<QString, QImage>> decoding_;  // by file
+    QHash<QString, QImage> images_;
+};
 
 }  // namespace zellan

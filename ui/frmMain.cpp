@@ -63,18 +63,27 @@ QString SquareReading(i16 index, Face face) {
 }  // namespace
 
 frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
+    // The two longest steps of a start, each a few milliseconds: the pictures are
+    // decoded on a thread of their own while this one sets up the fonts, which makes
+    // Qt read the system's font configuration.
+    DecodedPictures pictures(
+        {QStringLiteral("empty.gif"), QStringLiteral("hint.gif"), QStringLiteral("black.gif"),
+         QStringLiteral("white.gif"), QStringLiteral("board.jpg"), QStringLiteral("button.jpg")},
+        {QStringLiteral("icon.png")});
+    const QFont heavy = ArialBlackFont(Pt14);
+
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zellan"));
-    setWindowIcon(LoadIcon(QStringLiteral("icon.png")));
+    setWindowIcon(pictures.Icon(QStringLiteral("icon.png")));
     SetFixedWindowFlags(this);
 
-    faces_[static_cast<std::size_t>(Face::Empty)] = LoadPicture(QStringLiteral("empty.gif"));
-    faces_[static_cast<std::size_t>(Face::Legal)] = LoadPicture(QStringLiteral("empty.gif"));
-    faces_[static_cast<std::size_t>(Face::Hint)] = LoadPicture(QStringLiteral("hint.gif"));
-    faces_[static_cast<std::size_t>(Face::Black)] = LoadPicture(QStringLiteral("black.gif"));
-    faces_[static_cast<std::size_t>(Face::White)] = LoadPicture(QStringLiteral("white.gif"));
+    faces_[static_cast<std::size_t>(Face::Empty)] = pictures.Picture(QStringLiteral("empty.gif"));
+    faces_[static_cast<std::size_t>(Face::Legal)] = pictures.Picture(QStringLiteral("empty.gif"));
+    faces_[static_cast<std::size_t>(Face::Hint)] = pictures.Picture(QStringLiteral("hint.gif"));
+    faces_[static_cast<std::size_t>(Face::Black)] = pictures.Picture(QStringLiteral("black.gif"));
+    faces_[static_cast<std::size_t>(Face::White)] = pictures.Picture(QStringLiteral("white.gif"));
 
-    BuildControls();
+    BuildControls(pictures, heavy);
     BuildMenus();
     announcer_ = new Announcer(this);
     connect(new SquareKeys(this), &SquareKeys::typed, this,
@@ -85,7 +94,7 @@ frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
 
 frmMain::~frmMain() = default;
 
-void frmMain::BuildControls() {
+void frmMain::BuildControls(DecodedPictures& pictures, const QFont& heavy) {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(610, 448);
@@ -107,11 +116,10 @@ void frmMain::BuildControls() {
     };
     const QColor buttonText = palette().color(QPalette::ButtonText);
     const QColor highlightedText = palette().color(QPalette::HighlightedText);
-    const QFont heavy = ArialBlackFont(Pt14);
 
     // Created from the bottom of the stack up: a later sibling lies above an earlier one.
     imgChessboard = image("imgChessboard", Twips(-120, 0, 10500, 6750));
-    imgChessboard->SetPicture(LoadPicture(QStringLiteral("board.jpg")));
+    imgChessboard->SetPicture(pictures.Picture(QStringLiteral("board.jpg")));
     imgChessboard->setAccessibleName(QStringLiteral("Board"));
 
     for (i16 index = 0; index < 64; ++index) {
@@ -155,7 +163,7 @@ void frmMain::BuildControls() {
                      &GameFlow::cmdUndo_Click);
     cmdReplay = button(new QPushButton(QStringLiteral("Replay"), client), "cmdReplay", Twips(7200, 5400, 1695, 375),
                        &GameFlow::cmdReplay_Click);
-    cmdNewGame = button(new PictureButton(QStringLiteral("New Game"), LoadPicture(QStringLiteral("button.jpg")), client),
+    cmdNewGame = button(new PictureButton(QStringLiteral("New Game"), pictures.Picture(QStringLiteral("button.jpg")), client),
                         "cmdNewGame", Twips(7200, 3960, 1695, 375), &GameFlow::cmdNewGame_Click);
 
     txtMoves = new QLineEdit(QStringLiteral("Text1"), client);

@@ -21,6 +21,7 @@
 #include <utility>
 
 class QAction;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -29,6 +30,7 @@ class QPushButton;
 namespace zellan {
 
 class Announcer;
+class DecodedPictures;
 class ImageControl;
 
 class frmMain : public QMainWindow, public Screen {
@@ -55,7 +57,7 @@ public:
     void Announce(std::string_view text) override;
 
 private:
-    void BuildControls();
+    void BuildControls(DecodedPictures& pictures, const QFont& heavy);
     void BuildMenus();
     std::pair<QPushButton*, QAction*> CommandControls(Command command) const;
     QLabel* CountLabel(Counter counter) const;
