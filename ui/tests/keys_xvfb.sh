@@ -22,14 +22,6 @@ record="${moves[*]} $blocking -2 $last"
 letters=(a b c d e f g h)
 name() { echo "${letters[$1 % 8]}$(($1 / 8 + 1))"; }
 
-# The journal in folder $1 as a reader sees it. While the game runs it holds moves.mdb
-# for itself, so a copy of the file and its log is read.
-journal() {
-    rm -rf "$work/copy" && mkdir "$work/copy"
-    cp "$1"/moves.mdb* "$work/copy/"
-    sqlite3 "$work/copy/moves.mdb" 'select moves from moves order by rowid' | tr '\n' ' ' | sed 's/ $//'
-}
-
 # The keyboard goes to the main window, as after a message box closes under a window
 # manager (Xvfb has none).
 focus_game() { xdotool windowfocus --sync "$GAME_WINDOW"; }
@@ -42,16 +34,6 @@ type_squares() {
     done
     focus_game
     xdotool key --delay 15 "${keys[@]}"
-}
-answer_box() {
-    wait_box "$1"
-    xdotool windowfocus --sync "$BOX_WINDOW" key Return
-    local tries
-    for ((tries = 0; tries < 100; tries++)); do
-        windows_titled "$1" | grep -qx "$BOX_WINDOW" || return 0
-        sleep 0.05
-    done
-    fail "the box \"$1\" did not close"
 }
 ended() {
     local status
@@ -70,23 +52,23 @@ type_squares "${moves[@]}"
 # The last of them is White's.
 wait_for_square "${moves[-1]}" white
 type_squares "$blocking"
-answer_box Over
+dismiss_box Over
 focus_game
 # The focus is back on Hint, the first control; Pass comes next now that it is on.
 xdotool key Tab space
 for ((tries = 0; tries < 100; tries++)); do
-    [ "$(journal "$work/keys")" = "${moves[*]} $blocking -2" ] && break
+    [ "$(journal_records "$work/keys")" = "${moves[*]} $blocking -2" ] && break
     sleep 0.05
 done
-[ "$(journal "$work/keys")" = "${moves[*]} $blocking -2" ] || fail "keys: the pass is not in the journal"
+[ "$(journal_records "$work/keys")" = "${moves[*]} $blocking -2" ] || fail "keys: the pass is not in the journal"
 type_squares "$last"
-answer_box "The Winner"
+dismiss_box "The Winner"
 wait_for_square "$last" black
 screenshot "$artefacts/keys-end.png"
 by_keys=$(board_colours)
 choose_menu g e
 ended "keys: Exit"
-[ "$(journal "$work/keys")" = "$record" ] || fail "keys: the journal holds '$(journal "$work/keys")'"
+[ "$(journal_records "$work/keys")" = "$record" ] || fail "keys: the journal holds '$(journal_records "$work/keys")'"
 
 # --- the same game by clicks -----------------------------------------------------
 mkdir "$work/clicks"
@@ -105,7 +87,7 @@ by_clicks=$(board_colours)
 choose_menu g e
 ended "clicks: Exit"
 
-[ "$(journal "$work/clicks")" = "$record" ] || fail "clicks: the journal holds '$(journal "$work/clicks")'"
+[ "$(journal_records "$work/clicks")" = "$record" ] || fail "clicks: the journal holds '$(journal_records "$work/clicks")'"
 [ "$by_keys" = "$by_clicks" ] || fail "the board by keys
 $by_keys
 is not the board by clicks

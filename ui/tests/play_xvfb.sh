@@ -11,16 +11,9 @@ source "$here/xvfb.sh"
 export ZELLAN=$1
 test_begin play_xvfb "$2"
 
-# The journal as a reader sees it. While the game runs it holds moves.mdb for itself,
-# so a copy of the file and its log is read.
-journal() {
-    rm -rf "$work/copy" && mkdir "$work/copy"
-    cp "$work/game"/moves.mdb* "$work/copy/"
-    sqlite3 "$work/copy/moves.mdb" 'select moves from moves order by rowid' | tr '\n' ' ' | sed 's/ $//'
-}
 expect_journal() {
     local actual
-    actual=$(journal)
+    actual=$(journal_records "$work/game")
     [ "$actual" = "$2" ] || fail "$1: the journal holds '$actual' instead of '$2'"
 }
 # Waits for square $2 to show $3 (painting is asynchronous), then checks the board.

@@ -29,6 +29,9 @@
 #                             check its 64 squares
 #   choose_menu KEY...        type Alt+first KEY and then the others into the main
 #                             window: choose_menu g e is Game > Exit
+#   journal_records DIR       the records of DIR/moves.mdb in order on one line, as a
+#                             reader sees them while the game holds the file (a copy
+#                             of it and its log is read)
 #
 # Every function returns non-zero, with a line on stderr, when it fails.
 
@@ -248,6 +251,12 @@ choose_menu() {
     local first=$1
     shift
     xdotool windowfocus --sync "$GAME_WINDOW" key --clearmodifiers --delay 100 "alt+$first" "$@"
+}
+
+journal_records() {
+    rm -rf "$work/journal-copy" && mkdir "$work/journal-copy"
+    cp "$1"/moves.mdb* "$work/journal-copy/"
+    sqlite3 "$work/journal-copy/moves.mdb" 'select moves from moves order by rowid' | tr '\n' ' ' | sed 's/ $//'
 }
 
 expect_start() {
