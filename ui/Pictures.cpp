@@ -22,12 +22,6 @@ QImage DecodeAt(const QString& name, qreal density) {
     return image;
 }
 
-QIcon IconOf(const QImage& plain, const QImage& dense) {
-    QIcon icon(QPixmap::fromImage(plain));
-    if (!dense.isNull()) icon.addPixmap(QPixmap::fromImage(dense));
-    return icon;
-}
-
 }  // namespace
 
 qreal PictureDensity() {
@@ -36,11 +30,6 @@ qreal PictureDensity() {
 }
 
 QPixmap LoadPicture(const QString& name) { return QPixmap::fromImage(DecodeAt(name, PictureDensity())); }
-
-QIcon LoadIcon(const QString& name) {
-    const qreal density = PictureDensity();
-    return IconOf(DecodeAt(name, 1.0), density > 1.0 ? DecodeAt(name, density) : QImage());
-}
 
 DecodedPictures::DecodedPictures(const QStringList& pictures, const QStringList& icons)
     : density_(PictureDensity()) {
@@ -67,7 +56,9 @@ QImage DecodedPictures::Image(const QString& name, qreal density) {
 QPixmap DecodedPictures::Picture(const QString& name) { return QPixmap::fromImage(Image(name, density_)); }
 
 QIcon DecodedPictures::Icon(const QString& name) {
-    return IconOf(Image(name, 1.0), density_ > 1.0 ? Image(name, density_) : QImage());
+    QIcon icon(QPixmap::fromImage(Image(name, 1.0)));
+    if (density_ > 1.0) icon.addPixmap(QPixmap::fromImage(Image(name, density_)));
+    return icon;
 }
 
 }  // namespace zellan

@@ -24,19 +24,18 @@ qreal PictureDensity();
 // used. The picture keeps its size in layout pixels at every density.
 QPixmap LoadPicture(const QString& name);
 
-// The window icon `name`: the plain picture, and on a dense screen the one drawn for
-// it as well, so the title bar and the task switcher pick whichever fits. At scale 1
-// only the plain picture is read.
-QIcon LoadIcon(const QString& name);
-
 // Pictures decoded ahead, on a thread of their own from the moment this is made, so
-// that a window needing several at once sets up its other parts meanwhile. Picture
-// and Icon give what LoadPicture and LoadIcon give, waiting where the decoding is not
-// done yet; a name that was not asked for ahead is loaded there and then.
+// that a window needing several at once sets up its other parts meanwhile. Both
+// getters wait where the decoding is not done yet; a name that was not asked for
+// ahead is loaded there and then.
 class DecodedPictures {
 public:
     DecodedPictures(const QStringList& pictures, const QStringList& icons);
+    // What LoadPicture gives.
     QPixmap Picture(const QString& name);
+    // The window icon `name`: the plain picture, and on a dense screen the one drawn
+    // for it as well, so the title bar and the task switcher pick whichever fits. At
+    // scale 1 only the plain picture is read.
     QIcon Icon(const QString& name);
 
 private:
