@@ -2,6 +2,7 @@
 // the game until Exit or until its last window is closed. Started on a journal that
 // another running copy holds, it brings that copy's window to the front instead and
 // ends with status 0.
+#include "DesktopSession.h"
 #include "Journal.h"
 #include "JournalGuard.h"
 #include "RunningCopy.h"
@@ -47,6 +48,7 @@ std::unique_ptr<zellan::Journal> FrontOrTake(const QVariantMap& launch, const ze
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    zellan::PrepareForQt();
     // The journal is opened, and emptied as every start empties it, while Qt starts up:
     // neither needs the other, and the time the journal spends on its file, disk syncs
     // included, is then hidden in Qt's. The window's load finds it empty already. SQLite
