@@ -204,20 +204,26 @@ ask() {
 faults=()
 fault() { faults+=("$*"); echo "$cell: $*" >&2; }
 
-# The main window of process $1: sets CLIENT_X, CLIENT_Y (the client area, below the
-# menu bar) and WINDOW_KIND. A frame the toolkit draws is as wide at each side as below.
+# The main window of process $1, once the desktop has placed it (where it is, twice
+# running): sets CLIENT_X, CLIENT_Y (the client area, below the menu bar) and
+# WINDOW_KIND. A frame the toolkit draws is as wide at each side as below.
 find_main_window() {
-    local tries kind x y w h margin
+    local tries kind x y w h margin found last=
     for ((tries = 0; tries < 300; tries++)); do
+        found=
         while read -r kind x y w h; do
             margin=$(((w - 610) / 2))
             if ((margin >= 0 && margin <= 10 && h > 448 + 2 * margin)); then
-                WINDOW_KIND=$kind CLIENT_X=$((x + margin)) CLIENT_Y=$((y + h - margin - 448))
-                return 0
+                found="$kind $((x + margin)) $((y + h - margin - 448))"
             fi
         done < <(desktop_windows "$1")
+        if [ -n "$found" ] && [ "$found" = "$last" ]; then
+            read -r WINDOW_KIND CLIENT_X CLIENT_Y <<<"$found"
+            return 0
+        fi
+        last=$found
         kill -0 "$1" 2>/dev/null || fail "the game (process $1) ended before showing its window"
-        sleep 0.05
+        sleep 0.1
     done
     fail "no main window of process $1 appeared"
 }
@@ -235,13 +241,22 @@ shoot_board() {
     convert "$work/screen.png" -crop "380x380+$((CLIENT_X + 37))+$((CLIENT_Y + 35))" +repage -depth 8 "rgb:$1"
     shots=$((shots + 1))
 }
-# Waits until square $1 shows letter $2 (b, w) and keeps the board in board file $3.
+# Waits until the board shows a position that square $1 shows as letter $2 (b, w),
+# every square a disc or felt, and keeps the board in board file $3. Where $1 is
+# "start", the whole start position is waited for, and the window found again on the
+# way: a desktop may move it once it is shown.
+readonly START_POSITION=...........................bw......wb...........................
 wait_square() {
-    local tries board
+    local tries board=
     for ((tries = 0; tries < 60; tries++)); do
+        if [ "$1" = start ]; then find_main_window "$first"; fi
         shoot_board "$3"
         board=$(ask board "$3")
-        [ "${board:$1:1}" = "$2" ] && return 0
+        if [ "$1" = start ]; then
+            [ "$board" = "$START_POSITION" ] && return 0
+        elif [ "${board:$1:1}" = "$2" ] && [[ $board == *.* && $board != *'?'* ]]; then
+            return 0
+        fi
         sleep 0.1
     done
     cp "$work/screen.png" "$artefacts/no-disc-$1.png"
@@ -295,7 +310,7 @@ if [ -z "$platform" ]; then
     [ "$decorated" = yes ] || fault "the window has no title bar of the desktop's own"
     [ "$maximisable" = no ] || fault "the fixed-size window can be maximised"
 fi
-wait_square 27 b "$work/p0.rgb"
+wait_square start b "$work/p0.rgb"
 cp "$work/screen.png" "$artefacts/start.png"
 
 # A disc, and an empty square that flanks nothing.
