@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     } catch (const zellan::JournalError& error) {
         if (error.InUse() && zellan::RunningCopy::BringToFront(launch)) return 0;
         // Before any window is shown: the message is all the player sees.
-        zellan::ShowJournalError(nullptr, error);
+        zellan::ShowJournalError(error);
         return 1;
     }
     window->ShowCentred();

@@ -105,10 +105,10 @@ expect_not_heard "after e3" 'hint"'
 
 # A click on a disc: the message box is an alert that carries its text.
 click_square 27
-wait_box Zellan
+wait_message information
 heard "message"
 expect_heard "message" 'alert "Zellan"' "label \"It's not a empty square.\"" 'push button "OK"'
-dismiss_box Zellan
+answer_message information
 
 # The help windows are windows of the program, their wood and rule never heard.
 choose_menu h h

@@ -52,7 +52,7 @@ type_squares "${moves[@]}"
 # The last of them is White's.
 wait_for_square "${moves[-1]}" white
 type_squares "$blocking"
-dismiss_box Over
+answer_message warning
 focus_game
 # The focus is back on Hint, the first control; Pass comes next now that it is on.
 xdotool key Tab space
@@ -62,7 +62,7 @@ for ((tries = 0; tries < 100; tries++)); do
 done
 [ "$(journal_records "$work/keys")" = "${moves[*]} $blocking -2" ] || fail "keys: the pass is not in the journal"
 type_squares "$last"
-dismiss_box "The Winner"
+answer_message none
 wait_for_square "$last" black
 screenshot "$artefacts/keys-end.png"
 by_keys=$(board_colours)
@@ -77,10 +77,10 @@ game_wait_window
 expect_start "clicks: start" "$artefacts/clicks-start.png"
 for square in "${moves[@]}"; do click_square "$square"; done
 click_square "$blocking"
-dismiss_box Over
+answer_message warning
 click_button cmdPass
 click_square "$last"
-dismiss_box "The Winner"
+answer_message none
 wait_for_square "$last" black
 screenshot "$artefacts/clicks-end.png"
 by_clicks=$(board_colours)
