@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A whole game played on the real window from the keyboard alone, with no pointer
 # event at all: every move typed as its square's name, the pass made with Tab and
-# Space on Pass, every message box answered with Return, the program left with Alt+G,
+# Space on Pass, every message answered with Return, the program left with Alt+G,
 # E. The same game is then played by clicks in a second run; the two journals and the
 # two final boards on screen must be the same, and the journal the game's record.
 # usage: keys_xvfb.sh ZELLAN ARTEFACT_FOLDER
@@ -22,8 +22,7 @@ record="${moves[*]} $blocking -2 $last"
 letters=(a b c d e f g h)
 name() { echo "${letters[$1 % 8]}$(($1 / 8 + 1))"; }
 
-# The keyboard goes to the main window, as after a message box closes under a window
-# manager (Xvfb has none).
+# The keyboard goes to the main window, as a window manager gives it (Xvfb has none).
 focus_game() { xdotool windowfocus --sync "$GAME_WINDOW"; }
 # Types the names of the squares given, letter and digit as separate key presses.
 type_squares() {

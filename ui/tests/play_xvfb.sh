@@ -72,7 +72,10 @@ expect_journal "after undo" "20 21 22 14 34 23 7 5 -1 42"
 
 # Replay stops after every step; Black's no-move message comes before move 8's own.
 click_button cmdReplay
-for kind in information information information information information information information warning information information information information; do answer_message "$kind"; done
+for kind in information information information information information information information warning \
+    information information information information; do
+    answer_message "$kind"
+done
 expect_position "after replay" 42 white "${after_42[@]}"
 expect_journal "after replay" "20 21 22 14 34 23 7 5 -1 42"
 
