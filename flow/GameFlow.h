@@ -67,7 +67,7 @@ private:
     void CheckGameOver(i16 mode);
     void Enable(Command command, bool enabled) { screen_.SetEnabled(command, enabled); }
     // Brings the squares on screen up to date with the game's faces. Runs before every
-    // message, so the board behind a message box is the board at that moment, and at
+    // message, so the board beside a message is the board at that moment, and at
     // the end of every handler.
     void ShowFaces();
     void Message(std::string_view text, std::string_view title, Icon icon);

@@ -1,5 +1,5 @@
 // What the window's procedures need of the window: the one way game state reaches
-// the screen. The real window implements it with widgets and message boxes; the
+// the screen. The real window implements it with widgets and messages of its own; the
 // tests implement it with a recorder.
 #pragma once
 
@@ -29,12 +29,12 @@ public:
     virtual void SetCaption(Counter counter, std::string_view text) = 0;
     virtual std::string Caption(Counter counter) const = 0;
     virtual void SetEnabled(Command command, bool enabled) = 0;
-    // A modal message box with one OK button; returns when it is dismissed.
+    // A message with one OK button, modal to the game; returns when it is answered.
     virtual void Message(std::string_view text, std::string_view title, Icon icon) = 0;
     // Gives a screen reader one short utterance (Speech.h) saying what an action did
     // and where the game stands. It is spoken once the action is over, where the player
-    // left the focus, and moves nothing; a message box that opens before then carries
-    // it, read with the box.
+    // left the focus, and moves nothing; a message that opens before then carries it,
+    // read with the message.
     virtual void Announce(std::string_view text) = 0;
 };
 

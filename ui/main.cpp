@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
         window->Load();
     } catch (const zellan::JournalError& error) {
         // Before any window is shown: the message is all the player sees.
-        zellan::ShowJournalError(nullptr, error);
+        zellan::ShowJournalError(error);
         return 1;
     }
     window->ShowCentred();

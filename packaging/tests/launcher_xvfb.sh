@@ -8,8 +8,8 @@
 #   - Launched again while the player works in that other copy: no new window, the first
 #     copy's window comes to the front (active and on top), the launch's feedback is
 #     ended, status 0, and the first copy's board and journal are as they were. When
-#     the first copy shows a message box, and the journal is reached by another path
-#     (a symbolic link), the box comes to the front.
+#     the first copy shows a message, and the journal is reached by another path (a
+#     symbolic link), the window comes to the front with the message taking the keys.
 #   - Launched again without a session bus, or while the first copy cannot answer
 #     (stopped): the box saying the journal is in use, status 1, nothing changed.
 # usage: launcher_xvfb.sh BUILD_DIR ARTEFACT_FOLDER
@@ -82,11 +82,11 @@ launch() {
 }
 # Makes window $1 the one the xvfb.sh helpers work on.
 use_window() {
-    local X= Y= WIDTH= HEIGHT= SCREEN= WINDOW=
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local x y width height
+    read -r x y width height < <(window_area "$1")
     GAME_WINDOW=$1
-    CLIENT_X=$X
-    CLIENT_Y=$((Y + HEIGHT - CLIENT_HEIGHT))
+    CLIENT_X=$x
+    CLIENT_Y=$((y + height - CLIENT_HEIGHT))
 }
 main_windows() {
     local id
@@ -174,6 +174,33 @@ screenshot "$artefacts/raised.png"
 [ "$(board_colours)" = "$before" ] || fail "the first copy's board changed"
 [ "$(cat "$state"/moves.mdb* | md5sum)" = "$journal_before" ] || fail "the first copy's journal changed"
 
+# With a message up in the first copy, its window comes to the front with the message,
+# which has the keyboard: it is what the player answers first.
+click_square 27
+wait_message information || fail "no message for a click on a disc"
+use_window "$other"
+click_at 536 40
+[ "$(xdotool getactivewindow)" = "$other" ] || fail "the other copy's window is not active after a click in it"
+# The journal is reached by another path this time: the same file, the same copy.
+ln -s "$XDG_STATE_HOME" "$work/state-link"
+XDG_STATE_HOME=$work/state-link launch
+status=0
+wait "$LAUNCH_PID" || status=$?
+[ "$status" = 0 ] || fail "the launch on the journal of a copy showing a message ended with status $status"
+for ((tries = 0; tries < 40; tries++)); do
+    [ "$(xdotool getactivewindow)" = "$first" ] && break
+    sleep 0.05
+done
+[ "$(xdotool getactivewindow)" = "$first" ] || fail "the first copy's window is not active (active: $(xdotool getactivewindow))"
+use_window "$first"
+xdotool key --clearmodifiers Return
+for ((tries = 0; tries < 40; tries++)); do
+    grab
+    [ -z "$(message_shown)" ] && break
+    sleep 0.05
+done
+[ -z "$(message_shown)" ] || fail "Return did not answer the first copy's message once it came to the front"
+
 # A message box of process $1 (a window titled Zellan that is no main window), once it is up.
 box_of() {
     local id tries
@@ -187,31 +214,6 @@ box_of() {
     done
     return 1
 }
-
-# With a message box up in the first copy, the box comes to the front: it is what the
-# player answers first.
-click_square 27
-box=$(box_of "$GAME_PID") || fail "no box for a click on a disc"
-use_window "$other"
-click_at 536 40
-[ "$(xdotool getactivewindow)" = "$other" ] || fail "the other copy's window is not active after a click in it"
-# The journal is reached by another path this time: the same file, the same copy.
-ln -s "$XDG_STATE_HOME" "$work/state-link"
-XDG_STATE_HOME=$work/state-link launch
-status=0
-wait "$LAUNCH_PID" || status=$?
-[ "$status" = 0 ] || fail "the launch on the journal of a copy showing a box ended with status $status"
-for ((tries = 0; tries < 40; tries++)); do
-    [ "$(xdotool getactivewindow)" = "$box" ] && break
-    sleep 0.05
-done
-[ "$(xdotool getactivewindow)" = "$box" ] || fail "the first copy's box is not active (active: $(xdotool getactivewindow))"
-xdotool key --clearmodifiers Return
-for ((tries = 0; tries < 40; tries++)); do
-    xdotool search --all --onlyvisible --pid "$GAME_PID" --name '^Zellan$' | grep -qx "$box" || break
-    sleep 0.05
-done
-use_window "$first"
 
 # Where the first copy cannot be reached, the box as before, and nothing changes.
 expect_in_use_box() {

@@ -1,11 +1,11 @@
 #include "Announcer.h"
 
 #include "AccessibleRoles.h"
+#include "MessagePanel.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,15 +27,17 @@ void Announcer::Announce(const QString& text) {
     QTimer::singleShot(0, this, &Announcer::Deliver);
 }
 
-void Announcer::Carry(QMessageBox& box) {
+void Announcer::Carry(QAbstractButton& ok) {
     if (!sameAction_ || waiting_.isEmpty()) return;
-    box.button(QMessageBox::Ok)->setAccessibleDescription(waiting_);
+    ok.setAccessibleDescription(waiting_);
     waiting_.clear();
 }
 
 void Announcer::Deliver() {
     sameAction_ = false;
-    if (waiting_.isEmpty() || !window_->isActiveWindow() || QApplication::activeModalWidget()) return;
+    if (waiting_.isEmpty() || !window_->isActiveWindow() || QApplication::activeModalWidget() ||
+        MessagePanel::IsOpenIn(window_))
+        return;
     notification_->setAccessibleName(waiting_);
     waiting_.clear();
     statusBar_->show();

@@ -9,18 +9,18 @@
 // to speak, the notification takes the text as its name and the status bar is shown
 // and hidden again at once. Nothing is drawn and nothing is left to be read later.
 //
-// When: an utterance waits until the action is over and the main window is active
-// again, so that it follows what the screen reader says about a closing message box
-// and the focus coming back, rather than being cut off by it. A message box opened by
-// the same action before then carries the utterance instead, as the description of
-// its OK button, read with the box when the box takes the focus (so Replay's step
-// boxes each say their step). A newer utterance replaces one still waiting.
+// When: an utterance waits until the action is over, no message is up and the main
+// window is active, so that it follows what the screen reader says about a closing
+// message and the focus coming back, rather than being cut off by it. A message opened
+// by the same action before then carries the utterance instead, as the description of
+// its OK button, read with the message when the button takes the focus (so Replay's
+// steps each say their step). A newer utterance replaces one still waiting.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
-class QMessageBox;
+class QAbstractButton;
 class QWidget;
 
 namespace zellan {
@@ -32,8 +32,9 @@ public:
     explicit Announcer(QWidget* window);
 
     void Announce(const QString& text);
-    // Gives `box` the utterance of the action still running, if one waits.
-    void Carry(QMessageBox& box);
+    // Gives the OK button of a message the utterance of the action still running, if
+    // one waits.
+    void Carry(QAbstractButton& ok);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -197,8 +197,7 @@ void RunningCopy::Register() {
 }
 
 void RunningCopy::Activate(const QVariantMap& platformData) {
-    // A message box the window shows is its transient: the window manager gives the box
-    // the focus and keeps it above the window.
+    // A message the window shows is drawn inside it and keeps the keyboard.
     if (window_.isMinimized()) window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
     window_.raise();
 

@@ -62,7 +62,7 @@ public:
     static void AnswerOnceShown(QWidget& window);
 
 public slots:
-    // Activate(a{sv}) on the bus: brings the window (with the message box it shows) to
+    // Activate(a{sv}) on the bus: brings the window (with the message it shows) to
     // the front and ends the launch feedback of the start that asked.
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
 

@@ -1,13 +1,13 @@
 #include "JournalGuard.h"
 
-#include "BoxPlacement.h"
-
+#include <QMessageBox>
 #include <QString>
 
 namespace zellan {
 
-void ShowJournalError(QWidget* parent, const JournalError& error) {
-    GameMessageBox box(QMessageBox::Critical, QStringLiteral("Zellan"), QString::fromUtf8(error.what()), parent);
+void ShowJournalError(const JournalError& error) {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(JournalErrorTitle.data(), JournalErrorTitle.size()),
+                    QString::fromUtf8(error.what()), QMessageBox::Ok);
     box.exec();
 }
 

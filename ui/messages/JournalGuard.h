@@ -4,24 +4,26 @@
 #pragma once
 
 #include "Journal.h"
+#include "Screen.h"
 
 #include <QCoreApplication>
 
-class QWidget;
-
 namespace zellan {
 
-// The modal critical message box titled "Zellan" with the error's text.
-void ShowJournalError(QWidget* parent, const JournalError& error);
+inline constexpr std::string_view JournalErrorTitle = "Zellan";
 
-// Runs `operation`; on a JournalError shows it over `parent` and asks the event loop
-// to end the program with status 1.
+// Before any window is shown: a modal critical message box titled "Zellan" with the
+// error's text, on its own.
+void ShowJournalError(const JournalError& error);
+
+// Runs `operation`; on a JournalError shows it as a critical message of `screen`, the
+// main window, and asks the event loop to end the program with status 1.
 template <typename Operation>
-void RunGuarded(QWidget* parent, Operation&& operation) {
+void RunGuarded(Screen& screen, Operation&& operation) {
     try {
         operation();
     } catch (const JournalError& error) {
-        ShowJournalError(parent, error);
+        screen.Message(error.what(), JournalErrorTitle, Icon::Critical);
         QCoreApplication::exit(1);
     }
 }

@@ -172,7 +172,7 @@ void AccessibilityTest::commandsKeepCaptionsAndStates() {
                                          "mnuGame: New Game+ Exit+", "mnuOption: Replay+ Undo+ Hint+ Pass-",
                                          "mnuHelp: How To Play+ About Zellan+"}));
     // White's 5 leaves Black without a square: Pass comes on.
-    fixture->boxes.Expect(QStringLiteral("Over"), QStringLiteral("Black can't move! Please press the pass button!"));
+    fixture->messages.Expect(QStringLiteral("Over"), QStringLiteral("Black can't move! Please press the pass button!"));
     Play({21, 22, 14, 34, 23, 7, 5});
     QCOMPARE(heardStates(), (QStringList{"New Game on", "Undo on", "Pass on", "Replay on", "Hint on",
                                          "mnuGame: New Game+ Exit+", "mnuOption: Replay+ Undo+ Hint+ Pass+",

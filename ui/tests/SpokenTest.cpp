@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -38,13 +37,13 @@ class SpokenTest : public QObject {
     std::optional<WindowFixture> fixture;
     ShowWatch notification;
     const QStringList& spoken = notification.shown;
-    // Message boxes seen, as "text | description of OK".
+    // Messages seen, as "text | description of OK".
     QStringList boxes;
 
-    // The next box is expected and read as "text | description of OK".
+    // The next message is expected and read as "text | description of OK".
     void ExpectBox(const char* title, const char* text) {
-        fixture->boxes.Expect(QLatin1String(title), QLatin1String(text), [this](QMessageBox& box) {
-            boxes << box.text() + " | " + box.button(QMessageBox::Ok)->accessibleDescription();
+        fixture->messages.Expect(QLatin1String(title), QLatin1String(text), [this](MessagePanel& message) {
+            boxes << message.text() + " | " + message.okButton()->accessibleDescription();
         });
     }
 

@@ -4,7 +4,6 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -96,8 +95,8 @@ void TypedSquaresTest::typing() {
     QFETCH(bool, hints);
 
     for (const QString& text : boxes)
-        fixture->boxes.Expect(QStringLiteral("Zellan"), text, [&](QMessageBox& box) {
-            for (const QString& key : boxKeys) Press(&box, key);
+        fixture->messages.Expect(QStringLiteral("Zellan"), text, [&](MessagePanel& message) {
+            for (const QString& key : boxKeys) Press(message.okButton(), key);
         });
     // The window comes back to the front after a box, as a window manager brings it.
     auto activate = [this] {
@@ -114,7 +113,7 @@ void TypedSquaresTest::typing() {
     for (const std::int16_t record : fixture->journal->Records()) journal << record;
     QCOMPARE(journal, records);
     QStringList shown;
-    for (const ShownBox& box : fixture->boxes.seen) shown << box.text;
+    for (const ShownMessage& box : fixture->messages.seen) shown << box.text;
     QCOMPARE(shown, boxes);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QCOMPARE(fixture->Board().contains(QLatin1Char('x')), hints);

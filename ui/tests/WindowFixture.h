@@ -1,14 +1,17 @@
 // The main window as the program builds it, with a real journal in a folder of its own
 // that is the current folder while the window lives, so its moves.mdb is thrown away
-// with it. Helpers read back what the window shows. Every message box the window
-// brings up is watched (MessageBoxWatch): a test declares the boxes it expects, and
-// any other box fails the test at once instead of waiting for someone to answer it.
+// with it. Helpers read back what the window shows. Every message the window brings
+// up is watched (MessageWatch): a test declares the messages it expects, and any other
+// message, or any modal window, fails the test at once instead of waiting for someone
+// to answer it.
 #pragma once
 
 #include "Journal.h"
+#include "MessagePanel.h"
 #include "frmMain.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -16,7 +19,6 @@
 #include <QLabel>
 #include <QList>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QMetaType>
 #include <QPixmap>
 #include <QPointer>
@@ -51,94 +53,93 @@ int RunEventLoop(Start start) {
     return status;
 }
 
-// What a message box showed.
-struct ShownBox {
+// What a message showed.
+struct ShownMessage {
     QString title;
     QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    const QWidget* parent = nullptr;  // only compared, never used
+    Icon icon = Icon::None;
+    const QWidget* window = nullptr;  // the window it was shown in; only compared, never used
 
     // "title: text (icon)", as a failure prints it.
     QString Line() const {
-        const char* names[] = {"no icon", "information", "warning", "critical", "question"};
+        const char* names[] = {"no icon", "information", "warning", "critical"};
         const int index = static_cast<int>(icon);
         return QStringLiteral("%1: %2 (%3)")
-            .arg(title, text, QLatin1String(index >= 0 && index < 5 ? names[index] : "other icon"));
+            .arg(title, text, QLatin1String(index >= 0 && index < 4 ? names[index] : "other icon"));
     }
 };
 
-inline QStringList Lines(const QList<ShownBox>& boxes) {
+inline QStringList Lines(const QList<ShownMessage>& messages) {
     QStringList lines;
-    for (const ShownBox& box : boxes) lines << box.Line();
+    for (const ShownMessage& message : messages) lines << message.Line();
     return lines;
 }
 
-// Watches every window the application shows. A message box whose title and text are
-// the next ones declared with Expect is handed to the answer declared with it, if any,
-// and then answered with OK, as soon as it is up. Any other
-// message box, and any other modal window, is recorded as a failure of the running
-// test that names it, is closed at once, and ends a running RunEventLoop with
-// UnexpectedWindowStatus; the test then goes on without it. Every message box that
-// came up is kept in `seen`, in order.
-class MessageBoxWatch : public QObject {
+// Watches every message and every window the application shows. A message whose title
+// and text are the next ones declared with Expect is handed to the answer declared with
+// it, if any, and then answered with OK, as soon as it is up. Any other message, and
+// any modal window, is recorded as a failure of the running test that names it, is
+// closed at once, and ends a running RunEventLoop with UnexpectedWindowStatus; the test
+// then goes on without it. Every message that came up is kept in `seen`, in order.
+class MessageWatch : public QObject {
 public:
-    MessageBoxWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    MessageWatch() { QCoreApplication::instance()->installEventFilter(this); }
 
-    // What a test does with an expected box while it is up, before its OK is pressed:
-    // read it, type into it.
-    using Answer = std::function<void(QMessageBox&)>;
+    // What a test does with an expected message while it is up, before its OK is
+    // pressed: read it, type into it.
+    using Answer = std::function<void(MessagePanel&)>;
 
     void Expect(const QString& title, const QString& text, Answer answer = {}) {
         expected_.append({title, text, std::move(answer)});
     }
-    // The declared boxes that have not come up yet, as "title: text".
+    // The declared messages that have not come up yet, as "title: text".
     QStringList Awaited() const {
         QStringList awaited;
-        for (const Expected& box : expected_) awaited << box.title + QStringLiteral(": ") + box.text;
+        for (const Expected& message : expected_) awaited << message.title + QStringLiteral(": ") + message.text;
         return awaited;
     }
 
-    QList<ShownBox> seen;
+    QList<ShownMessage> seen;
 
 protected:
+    // A message is shown inside its window, which a test may never show: it is seen when
+    // it is shown to its parent.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType())
-            Met(static_cast<QWidget*>(watched));
+        if (!watched->isWidgetType()) return false;
+        if (event->type() == QEvent::ShowToParent) {
+            if (auto* message = qobject_cast<MessagePanel*>(watched)) Met(*message);
+        } else if (event->type() == QEvent::Show && !event->spontaneous()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow() && window->isModal()) Unexpected(window, QStringLiteral("modal %1 \"%2\"").arg(
+                QLatin1String(window->metaObject()->className()), window->windowTitle()));
+        }
         return false;
     }
 
 private:
-    void Met(QWidget* window) {
-        auto* box = qobject_cast<QMessageBox*>(window);
-        if (!box && !(window->isWindow() && window->isModal())) return;
-        QString name;
-        if (box) {
-            seen.append({box->windowTitle(), box->text(), box->icon(), box->parentWidget()});
-            name = QStringLiteral("message box \"%1\": \"%2\"").arg(box->windowTitle(), box->text());
-            if (!expected_.isEmpty() && expected_.first().title == box->windowTitle() &&
-                expected_.first().text == box->text()) {
-                Answer answer = expected_.takeFirst().answer;
-                QAbstractButton* ok = box->button(QMessageBox::Ok);
-                if (ok) {
-                    // Answered from within the box's own event loop, which is not running yet.
-                    QTimer::singleShot(0, ok, [box, ok, answer] {
-                        if (answer) answer(*box);
-                        ok->click();
-                    });
-                    return;
-                }
-                name += QStringLiteral(" without an OK button");
-            }
-        } else {
-            name = QStringLiteral("modal %1 \"%2\"").arg(QLatin1String(window->metaObject()->className()),
-                                                        window->windowTitle());
+    void Met(MessagePanel& message) {
+        seen.append({message.title(), message.text(), message.icon(), message.window()});
+        if (!expected_.isEmpty() && expected_.first().title == message.title() &&
+            expected_.first().text == message.text()) {
+            Answer answer = expected_.takeFirst().answer;
+            // Answered from within the message's own event loop, which is not running yet.
+            QTimer::singleShot(0, message.okButton(), [&message, answer] {
+                if (answer) answer(message);
+                message.okButton()->click();
+            });
+            return;
         }
+        Unexpected(&message, QStringLiteral("message \"%1\": \"%2\"").arg(message.title(), message.text()));
+    }
+
+    void Unexpected(QWidget* shown, const QString& name) {
         QString failure = QStringLiteral("A %1 came up that the test did not expect").arg(name);
-        if (!expected_.isEmpty()) failure += QStringLiteral("; the next box expected is \"%1\"").arg(Awaited().first());
+        if (!expected_.isEmpty()) failure += QStringLiteral("; the next message expected is \"%1\"").arg(Awaited().first());
         QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
-        QPointer<QWidget> unexpected = window;
-        QTimer::singleShot(0, window, [unexpected] {
-            if (auto* dialog = qobject_cast<QDialog*>(unexpected.data())) dialog->reject();
+        QPointer<QWidget> unexpected = shown;
+        QTimer::singleShot(0, shown, [unexpected] {
+            if (auto* message = qobject_cast<MessagePanel*>(unexpected.data())) message->okButton()->click();
+            else if (auto* dialog = qobject_cast<QDialog*>(unexpected.data())) dialog->reject();
             else if (unexpected) unexpected->close();
             if (EventLoopRunning) QCoreApplication::exit(UnexpectedWindowStatus);
         });
@@ -153,7 +154,7 @@ private:
 };
 
 struct WindowFixture {
-    MessageBoxWatch boxes;
+    MessageWatch messages;
     QTemporaryDir folder;
     QString previousFolder = QDir::currentPath();
     std::unique_ptr<Journal> journal;
@@ -164,14 +165,14 @@ struct WindowFixture {
         journal = std::make_unique<Journal>();
         window = std::make_unique<frmMain>(*journal);
     }
-    // A declared box that never came up fails the test, unless it failed already.
+    // A declared message that never came up fails the test, unless it failed already.
     ~WindowFixture() {
         window.reset();
         journal.reset();
         QDir::setCurrent(previousFolder);
-        if (!boxes.Awaited().isEmpty() && !QTest::currentTestFailed())
-            QTest::qFail(qPrintable(QStringLiteral("Expected message boxes that never came up: ") +
-                                    boxes.Awaited().join(QStringLiteral("; "))),
+        if (!messages.Awaited().isEmpty() && !QTest::currentTestFailed())
+            QTest::qFail(qPrintable(QStringLiteral("Expected messages that never came up: ") +
+                                    messages.Awaited().join(QStringLiteral("; "))),
                          __FILE__, __LINE__);
     }
 
@@ -206,4 +207,4 @@ struct WindowFixture {
 
 }  // namespace zellan
 
-Q_DECLARE_METATYPE(zellan::ShownBox)
+Q_DECLARE_METATYPE(zellan::ShownMessage)

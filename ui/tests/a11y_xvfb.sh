@@ -3,7 +3,7 @@
 # accessibility bus of our own beside our own X server, accessibility turned on the
 # way a screen reader turns it on, and an AT-SPI client reading the program's objects:
 # squares at the start (row by row, in reading order) and after Hint, the turn
-# indicator, counts with their colours and commands after a move, a message box with
+# indicator, counts with their colours and commands after a move, a message with
 # its text, and the How-to-play and About windows as windows, without their wood.
 # usage: a11y_xvfb.sh ZELLAN
 set -euo pipefail
@@ -103,12 +103,12 @@ expect_heard "after e3" \
     'menu item "Undo"' 'menu item "Pass" greyed'
 expect_not_heard "after e3" 'hint"'
 
-# A click on a disc: the message box is an alert that carries its text.
+# A click on a disc: the message is an alert that carries its text.
 click_square 27
-wait_box Zellan
+wait_message information
 heard "message"
 expect_heard "message" 'alert "Zellan"' "label \"It's not a empty square.\"" 'push button "OK"'
-dismiss_box Zellan
+answer_message information
 
 # The help windows are windows of the program, their wood and rule never heard.
 choose_menu h h

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -55,15 +54,15 @@ QStringList MenuTree(const QMenuBar* bar) {
 // The commands that are both a button (cmd...) and a menu item (mnu...).
 const char* const Commands[] = {"NewGame", "Undo", "Replay", "Pass", "Hint"};
 
-const ShownBox WhiteBlocked{"Over", "White can't move! Please press the pass button!", QMessageBox::Warning};
-const ShownBox BlackBlocked{"Over", "Black can't move! Please press the pass button!", QMessageBox::Warning};
-const ShownBox BlackWins{"The Winner", "Black win the game!", QMessageBox::NoIcon};
-const ShownBox EndOfReplay{"Move", "End of replay.", QMessageBox::Information};
+const ShownMessage WhiteBlocked{"Over", "White can't move! Please press the pass button!", Icon::Warning};
+const ShownMessage BlackBlocked{"Over", "Black can't move! Please press the pass button!", Icon::Warning};
+const ShownMessage BlackWins{"The Winner", "Black win the game!", Icon::None};
+const ShownMessage EndOfReplay{"Move", "End of replay.", Icon::Information};
 
 // Replay's "Move n" boxes for the moves from..to.
-QList<ShownBox> Replayed(int from, int to) {
-    QList<ShownBox> boxes;
-    for (int n = from; n <= to; ++n) boxes.append({"Move", QStringLiteral("Move %1").arg(n), QMessageBox::Information});
+QList<ShownMessage> Replayed(int from, int to) {
+    QList<ShownMessage> boxes;
+    for (int n = from; n <= to; ++n) boxes.append({"Move", QStringLiteral("Move %1").arg(n), Icon::Information});
     return boxes;
 }
 
@@ -413,23 +412,23 @@ void frmMainTest::squareClickReachesTheGame() {
 
 void frmMainTest::messagesShowTheirOwnIcon_data() {
     QTest::addColumn<QString>("steps");
-    QTest::addColumn<QList<ShownBox>>("boxes");
-    const QMessageBox::Icon information = QMessageBox::Information;
-    QTest::newRow("disc clicked") << "27" << QList<ShownBox>{{"Zellan", "It's not a empty square.", information}};
+    QTest::addColumn<QList<ShownMessage>>("boxes");
+    const Icon information = Icon::Information;
+    QTest::newRow("disc clicked") << "27" << QList<ShownMessage>{{"Zellan", "It's not a empty square.", information}};
     QTest::newRow("empty square clicked")
-        << "0" << QList<ShownBox>{{"Zellan", "That's not a valid move.", information}};
+        << "0" << QList<ShownMessage>{{"Zellan", "That's not a valid move.", information}};
     // White's 23 leaves Black without a square; Black passes and play goes on. Replay
     // shows the no-move message before the "Move" of the move that caused it.
     QTest::newRow("Black passes, replayed")
         << "29 21 34 30 31 39 14 23 Pass Replay"
-        << QList<ShownBox>{BlackBlocked} + Replayed(1, 7) +
-               QList<ShownBox>{BlackBlocked, Replayed(8, 8).first(), {"Move", "Player 1 pass!", information},
+        << QList<ShownMessage>{BlackBlocked} + Replayed(1, 7) +
+               QList<ShownMessage>{BlackBlocked, Replayed(8, 8).first(), {"Move", "Player 1 pass!", information},
                                EndOfReplay};
     // Black's 6 wipes White out; after White's pass neither side can move.
     QTest::newRow("White wiped out, replayed")
         << "43 42 20 21 41 12 14 34 4 13 6 Pass Replay"
-        << QList<ShownBox>{WhiteBlocked, BlackBlocked, BlackWins} + Replayed(1, 10) +
-               QList<ShownBox>{WhiteBlocked, Replayed(11, 11).first(), {"Move", "Player 2 pass!", information},
+        << QList<ShownMessage>{WhiteBlocked, BlackBlocked, BlackWins} + Replayed(1, 10) +
+               QList<ShownMessage>{WhiteBlocked, Replayed(11, 11).first(), {"Move", "Player 2 pass!", information},
                                BlackBlocked, BlackWins, EndOfReplay};
 }
 
@@ -437,35 +436,35 @@ void frmMainTest::messagesShowTheirOwnIcon_data() {
 // when a side can't move, none for the winner, information for all the others.
 void frmMainTest::messagesShowTheirOwnIcon() {
     QFETCH(QString, steps);
-    QFETCH(QList<ShownBox>, boxes);
+    QFETCH(QList<ShownMessage>, boxes);
     fixture->window->Load();
-    for (const ShownBox& box : boxes) fixture->boxes.Expect(box.title, box.text);
+    for (const ShownMessage& box : boxes) fixture->messages.Expect(box.title, box.text);
     QCOMPARE(Play(steps), QStringList());
-    QCOMPARE(Lines(fixture->boxes.seen), Lines(boxes));
+    QCOMPARE(Lines(fixture->messages.seen), Lines(boxes));
 }
 
 void frmMainTest::menuItemsDriveTheirOwnCommand_data() {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::addColumn<QList<ShownBox>>("boxes");  // from the set-up on
+    QTest::addColumn<QList<ShownMessage>>("boxes");  // from the set-up on
     const QString wipeOut = QStringLiteral("43 42 20 21 41 12 14 34 4 13 6");
     // Undo and Replay differ after a move that follows a Replay (Undo on, Replay off)
     // and after Undo of the first move (Undo off, Replay on).
     const QString afterReplay = QStringLiteral("20 Replay 21");
     const QString undoneFirst = QStringLiteral("20 Undo");
-    const QList<ShownBox> replayOfOne = Replayed(1, 1) + QList<ShownBox>{EndOfReplay};
+    const QList<ShownMessage> replayOfOne = Replayed(1, 1) + QList<ShownMessage>{EndOfReplay};
     for (const char* via : {"mnu", "cmd"}) {
         auto row = [via](const char* command) -> QTestData& { return QTest::addRow("%s%s", via, command); };
         row("Undo") << afterReplay << "moves 20 21, Black to move, 0 hints, on: NewGame Undo Hint"
                     << "moves 20, White to move, 0 hints, on: NewGame Hint" << replayOfOne;
         row("Replay") << undoneFirst << "moves none, Black to move, 0 hints, on: NewGame Replay Hint"
-                      << "moves none, Black to move, 0 hints, on: NewGame Hint" << QList<ShownBox>{EndOfReplay};
+                      << "moves none, Black to move, 0 hints, on: NewGame Hint" << QList<ShownMessage>{EndOfReplay};
         row("Pass") << wipeOut << "moves " + wipeOut + ", White to move, 0 hints, on: NewGame Undo Replay Pass Hint"
                     << "moves " + wipeOut + " -2, Black to move, 0 hints, on: NewGame Replay"
-                    << QList<ShownBox>{WhiteBlocked, BlackBlocked, BlackWins};
+                    << QList<ShownMessage>{WhiteBlocked, BlackBlocked, BlackWins};
         row("Hint") << undoneFirst << "moves none, Black to move, 0 hints, on: NewGame Replay Hint"
-                    << "moves none, Black to move, 4 hints, on: NewGame Replay Hint" << QList<ShownBox>{};
+                    << "moves none, Black to move, 4 hints, on: NewGame Replay Hint" << QList<ShownMessage>{};
         row("NewGame") << afterReplay << "moves 20 21, Black to move, 0 hints, on: NewGame Undo Hint"
                        << "moves none, Black to move, 0 hints, on: NewGame Hint" << replayOfOne;
     }
@@ -477,10 +476,10 @@ void frmMainTest::menuItemsDriveTheirOwnCommand() {
     QFETCH(QString, setup);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    QFETCH(QList<ShownBox>, boxes);
+    QFETCH(QList<ShownMessage>, boxes);
     const QString control = QString::fromLatin1(QTest::currentDataTag());
     fixture->window->Load();
-    for (const ShownBox& box : boxes) fixture->boxes.Expect(box.title, box.text);
+    for (const ShownMessage& box : boxes) fixture->messages.Expect(box.title, box.text);
     QCOMPARE(Play(setup), QStringList());
     QCOMPARE(State(), before);
 
@@ -490,22 +489,22 @@ void frmMainTest::menuItemsDriveTheirOwnCommand() {
         QTest::mouseClick(fixture->Find<QPushButton>(control), Qt::LeftButton);
     QCOMPARE(State(), after);
     QCOMPARE(Unmirrored(), QStringList());
-    QCOMPARE(Lines(fixture->boxes.seen), Lines(boxes));
+    QCOMPARE(Lines(fixture->messages.seen), Lines(boxes));
 }
 
-// A journal failure inside an event shows one critical box titled "Zellan" over the
+// A journal failure inside an event shows one critical message titled "Zellan" in the
 // main window with the error's text, and then ends the event loop with status 1.
 void frmMainTest::journalErrorEndsTheProgram() {
-    QWidget* window = fixture->window.get();
+    frmMain* window = fixture->window.get();
     const QString error = QStringLiteral("The journal moves.mdb could not be written.");
-    fixture->boxes.Expect(QStringLiteral("Zellan"), error);
+    fixture->messages.Expect(QStringLiteral("Zellan"), error);
     const int status = RunEventLoop([&] {
-        RunGuarded(window, [&] { throw JournalError(error.toStdString()); });
+        RunGuarded(*window, [&] { throw JournalError(error.toStdString()); });
     });
     QCOMPARE(status, 1);
-    const ShownBox critical{"Zellan", error, QMessageBox::Critical};
-    QCOMPARE(Lines(fixture->boxes.seen), QStringList{critical.Line()});
-    QCOMPARE(fixture->boxes.seen.first().parent, window);
+    const ShownMessage critical{"Zellan", error, Icon::Critical};
+    QCOMPARE(Lines(fixture->messages.seen), QStringList{critical.Line()});
+    QCOMPARE(fixture->messages.seen.first().window, window);
 }
 
 QTEST_MAIN(frmMainTest)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A whole game played on the real window from the keyboard alone, with no pointer
 # event at all: every move typed as its square's name, the pass made with Tab and
-# Space on Pass, every message box answered with Return, the program left with Alt+G,
+# Space on Pass, every message answered with Return, the program left with Alt+G,
 # E. The same game is then played by clicks in a second run; the two journals and the
 # two final boards on screen must be the same, and the journal the game's record.
 # usage: keys_xvfb.sh ZELLAN ARTEFACT_FOLDER
@@ -22,8 +22,7 @@ record="${moves[*]} $blocking -2 $last"
 letters=(a b c d e f g h)
 name() { echo "${letters[$1 % 8]}$(($1 / 8 + 1))"; }
 
-# The keyboard goes to the main window, as after a message box closes under a window
-# manager (Xvfb has none).
+# The keyboard goes to the main window, as a window manager gives it (Xvfb has none).
 focus_game() { xdotool windowfocus --sync "$GAME_WINDOW"; }
 # Types the names of the squares given, letter and digit as separate key presses.
 type_squares() {
@@ -52,7 +51,7 @@ type_squares "${moves[@]}"
 # The last of them is White's.
 wait_for_square "${moves[-1]}" white
 type_squares "$blocking"
-dismiss_box Over
+answer_message warning
 focus_game
 # The focus is back on Hint, the first control; Pass comes next now that it is on.
 xdotool key Tab space
@@ -62,7 +61,7 @@ for ((tries = 0; tries < 100; tries++)); do
 done
 [ "$(journal_records "$work/keys")" = "${moves[*]} $blocking -2" ] || fail "keys: the pass is not in the journal"
 type_squares "$last"
-dismiss_box "The Winner"
+answer_message none
 wait_for_square "$last" black
 screenshot "$artefacts/keys-end.png"
 by_keys=$(board_colours)
@@ -77,10 +76,10 @@ game_wait_window
 expect_start "clicks: start" "$artefacts/clicks-start.png"
 for square in "${moves[@]}"; do click_square "$square"; done
 click_square "$blocking"
-dismiss_box Over
+answer_message warning
 click_button cmdPass
 click_square "$last"
-dismiss_box "The Winner"
+answer_message none
 wait_for_square "$last" black
 screenshot "$artefacts/clicks-end.png"
 by_clicks=$(board_colours)

@@ -71,11 +71,10 @@ start_in() {
 }
 # The main windows on the screen, one id a line.
 main_windows() {
-    local id
+    local id x y width height
     for id in $(windows_titled Zellan); do
-        local X= Y= WIDTH= HEIGHT= SCREEN= WINDOW=
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        if [ "$WIDTH" = "$CLIENT_WIDTH" ]; then echo "$id"; fi
+        read -r x y width height < <(window_area "$id")
+        if [ "$width" = "$CLIENT_WIDTH" ]; then echo "$id"; fi
     done
 }
 # The main window of process $1, once shown; made the one the xvfb.sh helpers use.
@@ -91,9 +90,9 @@ window_of() {
     fail "process $1 showed no main window"
 }
 use_window() {
-    local X= Y= WIDTH= HEIGHT= SCREEN= WINDOW=
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    GAME_WINDOW=$1 CLIENT_X=$X CLIENT_Y=$((Y + HEIGHT - CLIENT_HEIGHT))
+    local x y width height
+    read -r x y width height < <(window_area "$1")
+    GAME_WINDOW=$1 CLIENT_X=$x CLIENT_Y=$((y + height - CLIENT_HEIGHT))
 }
 # xdotool's click waits for the pointer to move, which it never does where it is
 # already: the pointer goes to the corner of the screen before a click made again.

@@ -34,16 +34,16 @@ wait_for_square 27 black
 
 # A disc and an empty square that flanks nothing: a message each, nothing recorded.
 click_square 27
-dismiss_box Zellan
+answer_message information
 click_square 0
-dismiss_box Zellan
+answer_message information
 expect_journal "wrong clicks" ""
 
 # White's 5 leaves Black without a square: Black is told, and passes.
 play 20 21 22 14 34 23 7
 wait_for_square 7 black
 click_square 5
-dismiss_box Over
+answer_message warning
 expect_position "black blocked" 5 white \
     .....w.b \
     ......w. \
@@ -72,7 +72,10 @@ expect_journal "after undo" "20 21 22 14 34 23 7 5 -1 42"
 
 # Replay stops after every step; Black's no-move message comes before move 8's own.
 click_button cmdReplay
-for title in Move Move Move Move Move Move Move Over Move Move Move Move; do dismiss_box "$title"; done
+for kind in information information information information information information information warning \
+    information information information information; do
+    answer_message "$kind"
+done
 expect_position "after replay" 42 white "${after_42[@]}"
 expect_journal "after replay" "20 21 22 14 34 23 7 5 -1 42"
 

@@ -13,11 +13,20 @@
 #   game_wait_exit            wait for the game to end; prints its exit status
 #   click_square N            click square N (0..63)
 #   click_button NAME         click cmdNewGame, cmdUndo, cmdPass, cmdReplay or cmdHint
-#   wait_box TITLE            wait for a message box titled TITLE; sets BOX_WINDOW
-#   dismiss_box TITLE         wait for a message box titled TITLE and press its OK
+#   wait_box TITLE            wait for a window titled TITLE other than the main window
+#                             (a help window, or the message box of a journal refused
+#                             before the main window is shown); sets BOX_WINDOW
+#   dismiss_box TITLE         wait for that window and press Return in it
+#   message_shown             the kind of the message up in the last screenshot: its
+#                             icon's (information, warning, critical or none), or
+#                             nothing when no message is up
+#   wait_message KIND         screenshot until a message is up; fails when it is not of
+#                             KIND (as message_shown says it)
+#   answer_message KIND       wait for a message of KIND and answer it with Return
 #   main_window_shown         whether a main window of the game is on the screen
-#   screenshot FILE           save the main window as a PNG and keep its client area
-#                             for square_colour
+#   screenshot FILE           save the main window as a PNG and grab its client area
+#   grab                      keep the main window's client area for square_colour,
+#                             message_shown and the like
 #   square_colour N           what the last screenshot shows at the centre of square N:
 #                             black, white, felt, red, or other(r,g,b)
 #   board_colours             the 64 square colours of the last screenshot as eight rows
@@ -116,17 +125,25 @@ game_wait_exit() {
 # moment before it is mapped, and cannot take the focus until then.
 windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
 
+# A window's own area on the screen as "left top width height". Not xdotool's
+# getwindowgeometry: under a window manager it counts the frame's offset twice.
+window_area() {
+    xwininfo -id "$1" | awk -F: '
+        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /^ *Width/ { w = $2 } /^ *Height/ { h = $2 }
+        END { printf "%d %d %d %d\n", x, y, w, h }'
+}
+
 game_wait_window() {
-    local tries id
+    local tries id x y width height
     for ((tries = 0; tries < 200; tries++)); do
         for id in $(windows_titled Zellan); do
-            local X= Y= WIDTH= HEIGHT= SCREEN= WINDOW=
-            eval "$(xdotool getwindowgeometry --shell "$id")"
+            read -r x y width height < <(window_area "$id")
             # The main window is the client area plus the menu bar above it.
-            if [ "$WIDTH" = "$CLIENT_WIDTH" ] && [ "$HEIGHT" -gt "$CLIENT_HEIGHT" ]; then
+            if [ "$width" = "$CLIENT_WIDTH" ] && [ "$height" -gt "$CLIENT_HEIGHT" ]; then
                 GAME_WINDOW=$id
-                CLIENT_X=$X
-                CLIENT_Y=$((Y + HEIGHT - CLIENT_HEIGHT))
+                CLIENT_X=$x
+                CLIENT_Y=$((y + height - CLIENT_HEIGHT))
                 return 0
             fi
         done
@@ -156,7 +173,7 @@ wait_box() {
         done
         sleep 0.05
     done
-    xvfb_fail "no message box titled \"$1\" appeared"
+    xvfb_fail "no window titled \"$1\" appeared"
 }
 
 dismiss_box() {
@@ -168,7 +185,70 @@ dismiss_box() {
         windows_titled "$1" | grep -qx "$BOX_WINDOW" || return 0
         sleep 0.05
     done
-    xvfb_fail "the box \"$1\" did not close"
+    xvfb_fail "the window \"$1\" did not close"
+}
+
+# The game's messages are drawn inside the main window over the side panel, at
+# MESSAGE_* in the client area, on the window's background colour; the icon lies in a
+# box of 32 pixels at MESSAGE_ICON_*. The side panel shows wood there otherwise.
+readonly MESSAGE_LEFT=466 MESSAGE_TOP=236 MESSAGE_RIGHT=605 MESSAGE_BOTTOM=443
+readonly MESSAGE_ICON_LEFT=476 MESSAGE_ICON_TOP=246
+
+# The last screenshot's client area from x, y, width x height, as bytes.
+client_crop() {
+    convert -size "${CLIENT_WIDTH}x${CLIENT_HEIGHT}" -depth 8 "rgb:$SHOT_RGB" -crop "$3x$4+$1+$2" +repage -depth 8 rgb:-
+}
+
+message_shown() {
+    local corner r g b colours
+    for corner in "$((MESSAGE_LEFT + 4)) $((MESSAGE_BOTTOM - 4))" "$((MESSAGE_RIGHT - 4)) $((MESSAGE_TOP + 4))"; do
+        # shellcheck disable=SC2086
+        read -r r g b < <(pixel_at $corner)
+        ((r == g && g == b && r >= 200)) || return 0
+    done
+    # The style's message icons are drawn in pure colours that no text has.
+    colours=$(convert -size "${CLIENT_WIDTH}x${CLIENT_HEIGHT}" -depth 8 "rgb:$SHOT_RGB" \
+        -crop "32x32+$MESSAGE_ICON_LEFT+$MESSAGE_ICON_TOP" +repage -format %c histogram:info:-)
+    case $colours in
+        *'#0000FF'*) echo information ;;
+        *'#FFFF00'*) echo warning ;;
+        *'#FF0000'*) echo critical ;;
+        *) echo none ;;
+    esac
+}
+
+wait_message() {
+    local tries shown
+    for ((tries = 0; tries < 60; tries++)); do
+        grab || return
+        shown=$(message_shown)
+        if [ -n "$shown" ]; then
+            [ "$shown" = "$1" ] && return 0
+            xvfb_fail "a message with the $shown icon is up instead of one with the $1 icon"
+            return
+        fi
+        sleep 0.1
+    done
+    xvfb_fail "no message with the $1 icon came up"
+}
+
+message_area_sum() {
+    client_crop "$MESSAGE_LEFT" "$MESSAGE_TOP" "$((MESSAGE_RIGHT - MESSAGE_LEFT + 1))" \
+        "$((MESSAGE_BOTTOM - MESSAGE_TOP + 1))" | md5sum
+}
+
+# Answered, the message goes, or makes way for the next one, which says something else.
+answer_message() {
+    wait_message "$1" || return
+    local before tries
+    before=$(message_area_sum)
+    xdotool windowfocus --sync "$GAME_WINDOW" key --clearmodifiers Return
+    for ((tries = 0; tries < 50; tries++)); do
+        grab || return
+        if [ -z "$(message_shown)" ] || [ "$(message_area_sum)" != "$before" ]; then return 0; fi
+        sleep 0.05
+    done
+    xvfb_fail "the message with the $1 icon was not answered"
 }
 
 main_window_shown() {
@@ -181,16 +261,18 @@ main_window_shown() {
     return 1
 }
 
-screenshot() {
-    local root
-    root=$(mktemp --suffix=.png)
-    import -display "$DISPLAY" -window root "$root" || { rm -f "$root"; xvfb_fail "import failed"; return; }
-    local X= Y= WIDTH= HEIGHT= SCREEN= WINDOW=
-    eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-    convert "$root" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
+grab() {
     SHOT_RGB=${SHOT_RGB:-$(mktemp --suffix=.rgb)}
-    convert "$root" -crop "${CLIENT_WIDTH}x${CLIENT_HEIGHT}+${CLIENT_X}+${CLIENT_Y}" +repage -depth 8 "rgb:$SHOT_RGB"
-    rm -f "$root"
+    import -display "$DISPLAY" -window root -crop "${CLIENT_WIDTH}x${CLIENT_HEIGHT}+${CLIENT_X}+${CLIENT_Y}" +repage \
+        -depth 8 "rgb:$SHOT_RGB" || xvfb_fail "import failed"
+}
+
+screenshot() {
+    local x y width height
+    read -r x y width height < <(window_area "$GAME_WINDOW")
+    import -display "$DISPLAY" -window root -crop "${width}x${height}+${x}+${y}" +repage "$1" ||
+        { xvfb_fail "import failed"; return; }
+    grab
 }
 
 pixel_at() {
@@ -223,14 +305,12 @@ board_colours() {
 }
 
 wait_for_square() {
-    local tries file
-    file=$(mktemp --suffix=.png)
+    local tries
     for ((tries = 0; tries < 50; tries++)); do
-        screenshot "$file" || break
-        [ "$(square_colour "$1")" = "$2" ] && { rm -f "$file"; return 0; }
+        grab || return
+        [ "$(square_colour "$1")" = "$2" ] && return 0
         sleep 0.1
     done
-    rm -f "$file"
     xvfb_fail "square $1 never showed $2"
 }
 

@@ -1,12 +1,12 @@
 #include "frmMain.h"
 
 #include "Announcer.h"
-#include "BoxPlacement.h"
 #include "Controls.h"
 #include "FocusMark.h"
 #include "Fonts.h"
 #include "ImageControl.h"
 #include "JournalGuard.h"
+#include "MessagePanel.h"
 #include "PictureButton.h"
 #include "Pictures.h"
 #include "Speech.h"
@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -33,15 +32,13 @@ namespace {
 constexpr std::array<int, 8> ColumnLeft = {550, 1260, 1980, 2700, 3420, 4140, 4865, 5580};
 constexpr std::array<int, 8> RowTop = {520, 1230, 1950, 2670, 3390, 4110, 4830, 5550};
 
-QMessageBox::Icon ToQt(Icon icon) {
-    switch (icon) {
-        case Icon::Information: return QMessageBox::Information;
-        case Icon::Warning: return QMessageBox::Warning;
-        case Icon::Critical: return QMessageBox::Critical;
-        case Icon::None: break;
-    }
-    return QMessageBox::NoIcon;
-}
+// Where the game's messages go, in pixels of the client area: over the side panel's
+// wood right of the board's frame, below the counts. A message covers the buttons,
+// which it makes useless meanwhile, and leaves the turn indicator and the counts in
+// view; a text too long for it grows it upwards, to MessageTop. It never reaches the
+// squares.
+constexpr QRect MessageArea(QPoint(466, 236), QPoint(605, 443));
+constexpr int MessageTop = 4;
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -87,7 +84,7 @@ frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
     BuildMenus();
     announcer_ = new Announcer(this);
     connect(new SquareKeys(this), &SquareKeys::typed, this,
-            [this](i16 index) { RunGuarded(this, [&] { flow_.imgChess_Click(index); }); });
+            [this](i16 index) { RunGuarded(*this, [&] { flow_.imgChess_Click(index); }); });
     // The client area is fixed at 610 x 448 px; the window is that plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -111,7 +108,7 @@ void frmMain::BuildControls(DecodedPictures& pictures, const QFont& heavy) {
         control->setObjectName(QLatin1String(name));
         control->setGeometry(geometry);
         ShowFocusClearly(control);
-        connect(control, &QPushButton::clicked, this, [this, handler] { RunGuarded(this, [&] { (flow_.*handler)(); }); });
+        connect(control, &QPushButton::clicked, this, [this, handler] { RunGuarded(*this, [&] { (flow_.*handler)(); }); });
         return control;
     };
     const QColor buttonText = palette().color(QPalette::ButtonText);
@@ -126,7 +123,7 @@ void frmMain::BuildControls(DecodedPictures& pictures, const QFont& heavy) {
         ImageControl* square = image("", Twips(ColumnLeft[index % 8], RowTop[index / 8], 675, 675));
         square->setObjectName(QStringLiteral("imgChess%1").arg(index));
         connect(square, &ImageControl::clicked, this,
-                [this, index] { RunGuarded(this, [&] { flow_.imgChess_Click(index); }); });
+                [this, index] { RunGuarded(*this, [&] { flow_.imgChess_Click(index); }); });
         imgChess[static_cast<std::size_t>(index)] = square;
     }
 
@@ -194,7 +191,7 @@ void frmMain::BuildMenus() {
         return action;
     };
     auto forward = [this](QAction* action, void (GameFlow::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded(this, [&] { (flow_.*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded(*this, [&] { (flow_.*handler)(); }); });
     };
 
     QMenu* mnuGame = menu("mnuGame", QStringLiteral("&Game"));
@@ -276,9 +273,11 @@ void frmMain::SetEnabled(Command command, bool enabled) {
 }
 
 void frmMain::Message(std::string_view text, std::string_view title, Icon icon) {
-    GameMessageBox box(ToQt(icon), FromUtf8(title), FromUtf8(text), this);
-    announcer_->Carry(box);
-    box.exec();
+    auto message = std::make_unique<MessagePanel>(icon, FromUtf8(title), FromUtf8(text), centralWidget(), MessageArea,
+                                                  MessageTop);
+    announcer_->Carry(*message->okButton());
+    message->Run();
+    lastMessage_ = std::move(message);
 }
 
 void frmMain::Announce(std::string_view text) { announcer_->Announce(FromUtf8(text)); }

@@ -18,6 +18,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <memory>
 #include <utility>
 
 class QAction;
@@ -30,6 +31,7 @@ class QPushButton;
 namespace zellan {
 
 class Announcer;
+class MessagePanel;
 class DecodedPictures;
 class ImageControl;
 
@@ -97,6 +99,11 @@ private:
     QAction* mnuAboutZellan = nullptr;
 
     Announcer* announcer_ = nullptr;
+    // The last message answered, kept until the next one is made: Qt gives a new
+    // object the accessibility id of the last one destroyed, and a screen reader takes
+    // a new message's OK button with its predecessor's id for the same button, the
+    // focus not having moved, and says nothing.
+    std::unique_ptr<MessagePanel> lastMessage_;
     HelpWindows help_;
     GameFlow flow_;
 };
