@@ -235,11 +235,26 @@ main_windows_of() {
 }
 
 shots=0
+# The board's pixels in screenshot $1, into board file $2.
+crop_board() { convert "$1" -crop "380x380+$((CLIENT_X + 37))+$((CLIENT_Y + 35))" +repage -depth 8 "rgb:$2"; }
 # The screen now, in $work/screen.png, and the board's pixels in board file $1.
 shoot_board() {
     desktop_screenshot "$work/screen.png"
-    convert "$work/screen.png" -crop "380x380+$((CLIENT_X + 37))+$((CLIENT_Y + 35))" +repage -depth 8 "rgb:$1"
     shots=$((shots + 1))
+    crop_board "$work/screen.png" "$1"
+}
+# The screen in $work/screen.png once the compositor shows what the game drew: two
+# screenshots in a row alike (below the top 40 rows, where GNOME's clock ticks).
+shoot_settled() {
+    local tries previous= now
+    for ((tries = 0; tries < 20; tries++)); do
+        desktop_screenshot "$work/screen.png"
+        shots=$((shots + 1))
+        now=$(convert "$work/screen.png" -crop "${screen_width}x$((screen_height - 40))+0+40" +repage -depth 8 rgb:- | md5sum)
+        [ "$now" = "$previous" ] && return 0
+        previous=$now
+    done
+    fail "the screen never settled"
 }
 # Waits until the board shows a position that square $1 shows as letter $2 (b, w),
 # every square a disc or felt, and keeps the board in board file $3. Where $1 is
@@ -284,8 +299,8 @@ expect_message() {
     [ "$answer" != none ] || fail "no message \"$title\" came (after \"$message\")"
     message=$answer
     [ "${message%%|*}" = "$title" ] || fault "the message \"$message\" came where one titled \"$title\" was due"
-    sleep 0.3  # the compositor's next frame
-    shoot_board "$work/now.rgb"
+    shoot_settled
+    crop_board "$work/screen.png" "$work/now.rgb"
     changed=$(ask changed "$position" "$work/now.rgb")
     if [ -z "${kept[$kind]:-}" ]; then
         kept[$kind]=1
@@ -330,13 +345,19 @@ click_square 6
 # The position after the last move is the one left once its message is answered.
 answer=$(ask message "$message")
 [ "$answer" != none ] || fail "no message after the last move"
-desktop_screenshot "$work/over-up.png"
+shoot_settled
+cp "$work/screen.png" "$work/over-up.png"
 desktop_return
-sleep 0.5
-shoot_board "$work/p11.rgb"
+# Answered: the message goes, and the board stays as it was.
+for ((tries = 0; tries < 100; tries++)); do
+    [ "$(ask shown)" = none ] && break
+    sleep 0.05
+done
+shoot_settled
+crop_board "$work/screen.png" "$work/p11.rgb"
 message=
 # Now that the position is known, the message is measured as the others.
-convert "$work/over-up.png" -crop "380x380+$((CLIENT_X + 37))+$((CLIENT_Y + 35))" +repage -depth 8 "rgb:$work/now.rgb"
+crop_board "$work/over-up.png" "$work/now.rgb"
 changed=$(ask changed "$work/p11.rgb" "$work/now.rgb")
 cp "$work/over-up.png" "$artefacts/white-cannot-move.png"
 measured+=("white-cannot-move:${changed%% *}")

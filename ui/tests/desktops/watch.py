@@ -4,10 +4,12 @@ screenshots. Runs beside the test and answers one command a line on standard inp
 with one line on standard output:
 
   message PREVIOUS    waits up to 30 s for a game message on the screen other than
-                      PREVIOUS, and prints it as TITLE|TEXT ("none" if none came). A
-                      message is what a screen reader finds of it: an object with the
-                      role of an alert, showing, named by its title, whose text is
-                      that of the labels inside it.
+                      PREVIOUS, with its OK button focused, and prints it as
+                      TITLE|TEXT ("none" if none came). A message is what a screen
+                      reader finds of it: an object with the role of an alert,
+                      showing, named by its title, whose text is that of the labels
+                      inside it.
+  shown               the message on the screen as TITLE|TEXT, or "none"
   board BOARD         the 64 squares of BOARD (the board's pixels, see below) as a
                       line of 64 letters: b black disc, w white disc, . felt, ? other
   changed BEFORE NOW  the squares (0..63) whose pixels differ between two boards, as
@@ -40,12 +42,18 @@ def alerts(node, found):
 
 
 def texts(node, found):
+    """Adds the labels' texts under node to found; true if a push button is focused."""
+    focused = False
     for child in node:
         if child is None:
             continue
-        if child.getRole() == pyatspi.ROLE_LABEL and child.name:
+        role = child.getRole()
+        if role == pyatspi.ROLE_LABEL and child.name:
             found.append(child.name)
-        texts(child, found)
+        elif role == pyatspi.ROLE_PUSH_BUTTON and child.getState().contains(pyatspi.STATE_FOCUSED):
+            focused = True
+        focused = texts(child, found) or focused
+    return focused
 
 
 def shown_messages():
@@ -57,8 +65,8 @@ def shown_messages():
         alerts(application, found)
         for alert in found:
             words = []
-            texts(alert, words)
-            shown.append(f"{alert.name}|{' '.join(words)}")
+            if texts(alert, words):
+                shown.append(f"{alert.name}|{' '.join(words)}")
     return shown
 
 
@@ -108,6 +116,12 @@ def main():
         command, _, rest = line.rstrip("\n").partition(" ")
         if command == "message":
             answer = next_message(rest)
+        elif command == "shown":
+            try:
+                shown = shown_messages()
+            except Exception:  # an object that went away while it was read
+                shown = []
+            answer = shown[0] if shown else "none"
         elif command == "board":
             board = read_board(rest)
             answer = "".join(colour(board, index) for index in range(64))
