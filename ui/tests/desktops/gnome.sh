@@ -112,6 +112,9 @@ desktop_start() {
             },
         };
     })()" >/dev/null || fail "the shell took no test script"
+    # A new virtual keyboard's first key can be lost while XWayland takes its keymap:
+    # a Shift pressed now, before any program runs, takes that turn.
+    shell_eval "global.zellanTest.key(imports.gi.Clutter.KEY_Shift_L)" >/dev/null
 }
 
 desktop_launch() {
@@ -140,6 +143,7 @@ desktop_look() {
         if ((w >= 610 && w <= 630 && h > 448)); then echo "$decorated $maximisable"; return; fi
     done < <(shell_text "global.zellanTest.windows($1)")
 }
+desktop_launches_pending() { shell_eval "imports.gi.Shell.WindowTracker.get_default().get_startup_sequences().length"; }
 desktop_active_pid() { shell_eval "global.display.focus_window ? global.display.focus_window.get_pid() : 0"; }
 desktop_click() { shell_eval "global.zellanTest.click($1, $2)" >/dev/null; }
 desktop_return() { shell_eval "global.zellanTest.key(imports.gi.Clutter.KEY_Return)" >/dev/null; }

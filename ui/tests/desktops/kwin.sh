@@ -88,6 +88,7 @@ desktop_launch() {
 desktop_launch_pid() { cat "$work/$1.pid"; }
 desktop_launch_status() { wait_exec_line "$1"; }
 desktop_launch_errors() { cat "$work/$1.err"; }
+desktop_launches_pending() { :; }
 # X11 windows are measured by their X server, which knows where their contents lie in
 # KWin's frame; a Wayland window's buffer is its contents (KWin draws its frame).
 desktop_windows() {

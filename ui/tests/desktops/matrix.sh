@@ -178,6 +178,9 @@ source "$here/${desktop%-*}.sh"
 #   desktop_launch_pid NAME     the process of that launch, once it is started
 #   desktop_launch_status NAME  waits for it to end and prints its exit status
 #   desktop_launch_errors NAME  what it has written on standard error
+#   desktop_launches_pending    how many launches the desktop still shows feedback for
+#                               (a spinning pointer, a starting entry in its panel), or
+#                               nothing where the test cannot see that
 #   desktop_windows PID         the windows of process PID as lines "KIND X Y W H": x11
 #                               or wayland, and the window's contents on the screen
 #                               (for a window whose toolkit draws its own frame, the
@@ -203,6 +206,18 @@ ask() {
 
 faults=()
 fault() { faults+=("$*"); echo "$cell: $*" >&2; }
+
+# The launch feedback ends once the launched program's window is shown (the desktop
+# gives up on it after 15 s otherwise).
+expect_feedback_ended() {
+    local tries pending
+    for ((tries = 0; tries < 80; tries++)); do
+        pending=$(desktop_launches_pending)
+        if [ -z "$pending" ] || [ "$pending" = 0 ]; then return 0; fi
+        sleep 0.1
+    done
+    fault "$1: the desktop still shows $pending launches starting"
+}
 
 # The main window of process $1, once the desktop has placed it (where it is, twice
 # running): sets CLIENT_X, CLIENT_Y (the client area, below the menu bar) and
@@ -327,6 +342,7 @@ if [ -z "$platform" ]; then
 fi
 wait_square start b "$work/p0.rgb"
 cp "$work/screen.png" "$artefacts/start.png"
+expect_feedback_ended "the first start"
 
 # A disc, and an empty square that flanks nothing.
 click_square 27
@@ -399,6 +415,7 @@ for ((tries = 0; tries < 60; tries++)); do
     sleep 0.05
 done
 active=$(desktop_active_pid)
+expect_feedback_ended "the second start"
 fronted=$([ "$active" = "$first" ] && echo fronted || echo "not fronted (active: process $active)")
 desktop_screenshot "$artefacts/second-start.png"
 [ "$status" = 0 ] || fault "the second start on the same journal ended with status $status"

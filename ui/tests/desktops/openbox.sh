@@ -38,6 +38,7 @@ desktop_launch() {
 desktop_launch_pid() { cat "$work/$1.pid"; }
 desktop_launch_status() { wait_exec_line "$1"; }
 desktop_launch_errors() { cat "$work/$1.err"; }
+desktop_launches_pending() { :; }
 desktop_windows() { x11_windows_of "$1"; }
 desktop_look() { x11_look "$1"; }
 desktop_active_pid() { x11_active_pid; }
