@@ -1,8 +1,8 @@
 #include "Announcer.h"
 
 #include "AccessibleRoles.h"
+#include "OpenOverWindow.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,7 +35,7 @@ void Announcer::Carry(QMessageBox& box) {
 
 void Announcer::Deliver() {
     sameAction_ = false;
-    if (waiting_.isEmpty() || !window_->isActiveWindow() || QApplication::activeModalWidget()) return;
+    if (waiting_.isEmpty() || !window_->isActiveWindow() || MessageOpen()) return;
     notification_->setAccessibleName(waiting_);
     waiting_.clear();
     statusBar_->show();

@@ -86,8 +86,12 @@ frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
     BuildControls(pictures, heavy);
     BuildMenus();
     announcer_ = new Announcer(this);
-    connect(new SquareKeys(this), &SquareKeys::typed, this,
+    auto* keys = new SquareKeys(this);
+    connect(keys, &SquareKeys::typed, this,
             [this](i16 index) { RunGuarded(this, [&] { flow_.imgChess_Click(index); }); });
+    connect(keys, &SquareKeys::askedPosition, this, [this] { flow_.TellPosition(); });
+    connect(keys, &SquareKeys::noSquare, this, [this](const QString& name) { flow_.TellNoSquare(name.toStdString()); });
+    connect(keys, &SquareKeys::unusedKey, this, [this](const QString& key) { flow_.TellUnusedKey(key.toStdString()); });
     // The client area is fixed at 610 x 448 px; the window is that plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
