@@ -115,6 +115,24 @@ void TypedSquaresTest::typing_data() {
     row("? for the position", "?", "", {}, {}, {start}, hint);
     row("? from another key", "Shift+,=?", "", {}, {}, {start}, hint);
     row("? between letter and digit", "e ? 3", "", {}, {}, {start, lone3}, hint);
+
+    // Menus give the keyboard back to the window however they close, to the control
+    // that had it, and no bare letter opens one.
+    row("Escape from a menu", "Alt+O Esc e 3", "", {20}, {}, {e3}, hint);
+    row("Escape from a menu, then Alt+G and New Game", "d 6 Alt+O Esc Alt+G n e 3", "", {20}, {},
+        {QStringLiteral("d6, Black, turns d5. White to move. Black 4, White 1."),
+         QStringLiteral("New game. Black to move. Black 2, White 2."), e3},
+        hint);
+    row("an item chosen", "Alt+O h e 3", "", {20}, {}, {QStringLiteral("Black can play e3, f4, c5, d6."), e3}, hint);
+    row("the letter of a greyed item", "Alt+O u e 3", "", {20}, {}, {QStringLiteral("Undo is not available now."), e3},
+        hint);
+    row("a letter no item takes", "Alt+O e 3", "", {20}, {}, {e3}, hint);
+    row("a digit no item takes", "Alt+G 3", "", {}, {}, {lone3}, hint);
+    // g3 and h3 are no moves: the message says the letter reached the board.
+    row("a lone Alt, then g", "Alt g 3", "", {}, {notValid}, {}, hint);
+    row("h after the Help menu", "Alt+H Esc h 3", "", {}, {notValid}, {}, hint);
+    row("back to the control that had the keyboard", "Tab Alt+O Esc Space", "", {}, {},
+        {QStringLiteral("New game. Black to move. Black 2, White 2.")}, QStringLiteral("cmdNewGame"));
 }
 
 // A letter a-h waits for its digit 1-8, and the two together act as a click on that

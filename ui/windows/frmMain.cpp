@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "ImageControl.h"
 #include "JournalGuard.h"
+#include "MenuKeys.h"
 #include "PictureButton.h"
 #include "Pictures.h"
 #include "Speech.h"
@@ -227,6 +228,11 @@ void frmMain::BuildMenus() {
     forward(mnuPass, &GameFlow::mnuPass_Click);
     connect(mnuHowToPlay, &QAction::triggered, this, [this] { help_.ShowHowToPlay(this); });
     connect(mnuAboutZellan, &QAction::triggered, this, [this] { help_.ShowAbout(this); });
+
+    connect(new MenuKeys(menuBar()), &MenuKeys::unavailable, this, [this](const QAction* item) {
+        for (const Command command : {Command::Undo, Command::Replay, Command::Pass, Command::Hint})
+            if (CommandControls(command).second == item) flow_.TellUnavailable(command);
+    });
 }
 
 void frmMain::Load() { flow_.Form_Load(); }

@@ -1,0 +1,65 @@
+#include "MenuKeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
+
+namespace zellan {
+
+namespace {
+
+// The application's style, without a menu bar that takes the keyboard.
+class NoMenuBarKeyboardStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// The item of `menu` whose letter (its mnemonic, "&Undo") is `key`, or none.
+QAction* ItemOfLetter(const QMenu* menu, int key) {
+    for (QAction* item : menu->actions()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+        if (!mnemonic.isEmpty() && mnemonic[0].key() == key) return item;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+MenuKeys::MenuKeys(QMenuBar* bar) : QObject(bar), bar_(bar) {
+    auto* style = new NoMenuBarKeyboardStyle;
+    style->setParent(this);
+    bar->setStyle(style);
+    for (const QAction* title : bar->actions())
+        if (QMenu* menu = title->menu()) menu->installEventFilter(this);
+}
+
+bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* menu = static_cast<QMenu*>(watched);
+    const auto* press = static_cast<const QKeyEvent*>(event);
+    const QString text = press->text();
+    const bool typing = (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    // Space is the menu's own.
+    if (!typing || text.size() != 1 || !text.at(0).isPrint() || text.at(0).isSpace()) return false;
+    QAction* item = ItemOfLetter(menu, press->key());
+    if (item && item->isEnabled()) return false;
+
+    // The menu goes first, so that the focus is back on the window's control before
+    // the key is typed there or the item is spoken of.
+    menu->hide();
+    if (item) {
+        emit unavailable(item);
+    } else if (QWidget* control = QApplication::focusWidget(); control && control->window() == bar_->window()) {
+        QKeyEvent typed(QEvent::KeyPress, press->key(), press->modifiers(), text);
+        QCoreApplication::sendEvent(control, &typed);
+    }
+    return true;
+}
+
+}  // namespace zellan
