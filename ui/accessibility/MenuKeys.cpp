@@ -1,10 +1,14 @@
 #include "MenuKeys.h"
 
+#include "OpenOverWindow.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QTimer>
 
 namespace zellan {
 
@@ -35,14 +39,33 @@ MenuKeys::MenuKeys(QMenuBar* bar) : QObject(bar), bar_(bar) {
     auto* style = new NoMenuBarKeyboardStyle;
     style->setParent(this);
     bar->setStyle(style);
-    for (const QAction* title : bar->actions())
-        if (QMenu* menu = title->menu()) menu->installEventFilter(this);
+    for (const QAction* title : bar->actions()) {
+        QMenu* menu = title->menu();
+        if (!menu) continue;
+        menu->installEventFilter(this);
+        // Once the menu is gone, and unless another has opened in its place: the focus
+        // never left the control, so Qt tells a screen reader nothing of it.
+        connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, &MenuKeys::TellFocus); });
+    }
+}
+
+void MenuKeys::TellFocus() {
+    QWidget* control = QApplication::focusWidget();
+    if (MessageOrMenuOpen() || !control || control->window() != bar_->window()) return;
+    QAccessibleEvent focus(control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* menu = static_cast<QMenu*>(watched);
     const auto* press = static_cast<const QKeyEvent*>(event);
+    // Qt's own Escape lights the menu's title on the bar for a moment, which a screen
+    // reader then names as if it had the keyboard.
+    if (press->key() == Qt::Key_Escape && press->modifiers() == Qt::NoModifier) {
+        menu->hide();
+        return true;
+    }
     const QString text = press->text();
     const bool typing = (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
     // Space is the menu's own.

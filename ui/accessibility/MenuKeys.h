@@ -9,7 +9,8 @@
 // it): Alt+G, Alt+O and Alt+H open the menus, the arrows, Return, the items' letters
 // and Escape work inside an open menu, a lone Alt does nothing, and whenever a menu
 // closes the control that had the focus still has it, so the next letter typed is a
-// column letter.
+// column letter. A screen reader is told that control once the menu has closed, as it
+// is after a message box.
 //
 // In an open menu, a key that no item takes would be lost too, so: the letter of an
 // item that is greyed closes the menu and the item is said to be unavailable
@@ -38,6 +39,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Tells a screen reader where the focus is, after a menu has closed.
+    void TellFocus();
+
     QMenuBar* bar_;
 };
 
