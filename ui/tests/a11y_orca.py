@@ -6,8 +6,9 @@ usage: a11y_orca.py ZELLAN
 Plays through screen-reader/hear.py, beside this file, which runs Debian's Orca 43 on
 an X server of its own and writes down what Orca speaks. After each action the words
 Orca speaks are checked, each utterance word for word: the start, Hint, "?", moves
-with the discs they turn (one of them in two directions), the menus closed with
-Escape and by choosing an item with typed squares after them, a box and a pass,
+with the discs they turn (one of them in two directions), menus closed with Escape,
+by choosing an item and by a click elsewhere, with typed squares after them, a box
+and a pass,
 Hint for a side that must pass, Undo and the first two steps of Replay. From the
 first move on, the focus is on New Game, not on Hint, where it would fall back: the
 utterances must leave it there.
@@ -44,6 +45,9 @@ STEPS = [
     ("key:alt+g", []),
     ("key:n", ["New Game push button.", "New game. Black to move. Black 2, White 2."]),
     ("type:e3", ["e3, Black, turns e4. White to move. Black 4, White 1."]),
+    # A menu closed by a click elsewhere, on the turn indicator.
+    ("key:alt+h", []),
+    ("click:560,60", ["New Game push button."]),
     ("type:f3", ["f3, White, turns e4. Black to move. Black 3, White 3."]),
     ("type:g3", ["g3, Black, turns f3. White to move. Black 5, White 2."]),
     ("type:g2", ["g2, White, turns f3. Black to move. Black 4, White 4."]),
