@@ -1,6 +1,7 @@
 #include "MenuKeys.h"
 
 #include "OpenOverWindow.h"
+#include "SquareKeys.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -66,10 +67,8 @@ bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
         menu->hide();
         return true;
     }
-    const QString text = press->text();
-    const bool typing = (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
-    // Space is the menu's own.
-    if (!typing || text.size() != 1 || !text.at(0).isPrint() || text.at(0).isSpace()) return false;
+    // Space, like the arrows and Return, is the menu's own.
+    if (TypedCharacter(*press).isNull()) return false;
     QAction* item = ItemOfLetter(menu, press->key());
     if (item && item->isEnabled()) return false;
 
@@ -79,7 +78,7 @@ bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
     if (item) {
         emit unavailable(item);
     } else if (QWidget* control = QApplication::focusWidget(); control && control->window() == bar_->window()) {
-        QKeyEvent typed(QEvent::KeyPress, press->key(), press->modifiers(), text);
+        QKeyEvent typed(QEvent::KeyPress, press->key(), press->modifiers(), press->text());
         QCoreApplication::sendEvent(control, &typed);
     }
     return true;

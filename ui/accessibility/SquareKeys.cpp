@@ -26,7 +26,17 @@ bool OnlyModifies(int key) {
     }
 }
 
+bool Typing(const QKeyEvent& press) {
+    return (press.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
+
 }  // namespace
+
+QChar TypedCharacter(const QKeyEvent& press) {
+    const QString text = press.text();
+    if (!Typing(press) || text.size() != 1 || !text.at(0).isPrint() || text.at(0).isSpace()) return {};
+    return text.at(0);
+}
 
 SquareKeys::SquareKeys(QWidget* window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
 
@@ -44,10 +54,9 @@ bool SquareKeys::eventFilter(QObject* watched, QEvent* event) {
                       !qobject_cast<const QMenuBar*>(target);
     // Shift is for the capital letters and the signs, and for the digits of some
     // keyboards; AltGr for the signs of others.
-    const bool typing = (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
     const QChar letter = letter_;
     letter_ = QChar();
-    if (!ours || !typing) return false;
+    if (!ours || !Typing(*press)) return false;
 
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         letter_ = QChar(u'a' + (key - Qt::Key_A));
@@ -60,13 +69,13 @@ bool SquareKeys::eventFilter(QObject* watched, QEvent* event) {
         else emit noSquare(QString(letter) + QChar(u'0' + (key - Qt::Key_0)));
         return true;
     }
-    const QString text = press->text();
-    if (text == QLatin1String("?")) {
+    const QChar typed = TypedCharacter(*press);
+    if (typed == u'?') {
         emit askedPosition();
         return true;
     }
-    if (text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace()) {
-        emit unusedKey(text);
+    if (!typed.isNull()) {
+        emit unusedKey(typed);
         return true;
     }
     return false;

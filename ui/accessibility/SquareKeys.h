@@ -24,9 +24,14 @@
 #include <QObject>
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 
 namespace zellan {
+
+// The character `press` types when it is typing: one printable character other than a
+// space, with none of Ctrl, Alt and Meta held; otherwise none (a null QChar).
+QChar TypedCharacter(const QKeyEvent& press);
 
 class SquareKeys : public QObject {
     Q_OBJECT
