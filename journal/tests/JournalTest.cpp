@@ -850,7 +850,8 @@ TEST_F(JournalTest, PowerCutAtAnyMomentLosesNoConfirmedChangeAndLeavesASoundFile
                 if (what < 6 || held.empty()) {
                     const auto record = static_cast<std::int16_t>(value(random));
                     after.push_back(record);
-                    call = [&] { journal->RecordMove(record); };
+                    // By value: the call runs after this block has ended.
+                    call = [&journal, record] { journal->RecordMove(record); };
                 } else if (what < 8) {
                     after.pop_back();
                     call = [&] { journal->DeleteLastRecord(); };
