@@ -81,6 +81,20 @@ Snapshot SnapshotOf(const fs::path& folder) {
     return snapshot;
 }
 
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : SnapshotOf(folder)) names.push_back(name);
+    return names;
+}
+
+// Whether the file system under `folder` makes unnamed files, with which a missing
+// journal is made in one step.
+bool MakesUnnamedFiles(const fs::path& folder) {
+    const int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) close(fd);
+    return fd >= 0;
+}
+
 // The first column of every row of `sql`, read and written with plain SQLite the way
 // another program would. `keepLog` closes without copying the write-ahead log into the
 // file, leaving it behind as a crash would.
@@ -794,9 +808,42 @@ TEST_F(JournalTest, KilledWhileCreatingTheJournalLeavesNothingTheNextStartRefuse
                       EXPECT_EQ(journal.RecordCount(), 0);
                   }),
                   "");
-        std::vector<std::string> names;
-        for (const auto& [name, bytes] : SnapshotOf(fresh.path())) names.push_back(name);
-        EXPECT_EQ(names, std::vector<std::string>{"moves.mdb"});
+        EXPECT_EQ(NamesIn(fresh.path()), std::vector<std::string>{"moves.mdb"});
+    }
+}
+
+TEST_F(JournalTest, PowerCutWhileTheJournalIsMadeInOneStepLeavesNoneOrOneTheNextStartOpens) {
+    // A start in a folder without a journal loses power at each of its steps in turn:
+    // as the unnamed file is made, written, synced and linked, as the folder is synced
+    // and as SQLite opens the new journal; and right after a start that returned. Each
+    // cut loses what was not synced, or keeps a random part of it. Afterwards moves.mdb
+    // is missing or the next start opens it and finds it empty, and the journal of a
+    // start that returned is still there.
+    if (!MakesUnnamedFiles(folder.path())) GTEST_SKIP() << "no unnamed files (O_TMPFILE) on " << folder.path();
+    std::mt19937 random(17);  // the same outcomes in every run
+    bool startReturned = false;
+    for (long long cut = 0; !startReturned; ++cut) {
+        for (int trial = 0; trial < 20; ++trial) {
+            SCOPED_TRACE(::testing::Message() << "cut after " << cut << " changes, trial " << trial);
+            TempFolder fresh;
+            const fs::path journalFile = fresh.path() / "moves.mdb";
+            PowerLoss::Watch();
+            PowerLoss::CutAfter(cut);
+            bool started = false;
+            try {
+                Journal journal(journalFile, PowerLoss::VfsName, &PowerLoss::Calls);
+                started = startReturned = true;
+                PowerLoss::CutAfter(0);
+            } catch (const JournalError& error) {
+                ASSERT_TRUE(PowerLoss::IsOff()) << error.what();
+            }
+            PowerLoss::Restore(random, /*keepSome=*/trial % 2 == 1);
+            if (started) {
+                EXPECT_TRUE(fs::exists(journalFile)) << "the start that returned left no journal";
+            }
+            EXPECT_EQ(ErrorOf([&] { Journal(journalFile).ClearJournal(); }), "") << "the next start";
+            EXPECT_EQ(NamesIn(fresh.path()), std::vector<std::string>{"moves.mdb"});
+        }
     }
 }
 
