@@ -888,7 +888,7 @@ TEST_F(JournalTest, PowerCutWhileTheJournalIsMadeInOneStepLeavesNoneOrOneTheNext
     std::mt19937 random(17);  // the same outcomes in every run
     bool startReturned = false;
     for (long long cut = 0; !startReturned; ++cut) {
-        for (int trial = 0; trial < 20; ++trial) {
+        for (int trial = 0; trial < 40; ++trial) {
             SCOPED_TRACE(::testing::Message() << "cut after " << cut << " changes, trial " << trial);
             TempFolder fresh;
             const fs::path journalFile = fresh.path() / "moves.mdb";

@@ -270,7 +270,7 @@ int Delete(sqlite3_vfs*, const char* name, int syncFolder) {
 
 // Calls: each does what the system does and records it in the model.
 
-InodePtr& DescriptorOf(int fd) {
+InodePtr DescriptorOf(int fd) {
     const auto found = watch.descriptors.find(fd);
     if (found == watch.descriptors.end()) throw std::logic_error("a descriptor not opened through Calls");
     return found->second;
@@ -325,7 +325,7 @@ int LinkCall(int fromFolder, const char* from, int toFolder, const char* to, int
             throw std::logic_error("a link from a named file");
         fd = std::stoi(std::string(from + byNumber.size()));
     }
-    if (toFolder != AT_FDCWD) throw std::logic_error("a link into another folder than the current one's");
+    if (toFolder != AT_FDCWD) throw std::logic_error("a link relative to a folder's descriptor");
     const InodePtr inode = DescriptorOf(fd);
     if (!inode) throw std::logic_error("a link to a folder");
     if (!MayChange()) {
