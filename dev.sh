@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up Zellan on Debian 12 and builds it, then plays or tests:
 #   ./dev.sh play   start the game in the current folder (its journal moves.mdb lives there)
-#   ./dev.sh test   run every test
+#   ./dev.sh test   run every test, then those of the libraries without Qt again under
+#                   AddressSanitizer and UndefinedBehaviorSanitizer (built in build/sanitize)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build="$here/build"
@@ -32,3 +33,8 @@ if [ "$mode" = play ]; then
   exec "$build/zellan"
 fi
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+
+sanitize="$build/sanitize"
+[ -f "$sanitize/CMakeCache.txt" ] || cmake -S "$here" -B "$sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELLAN_SANITIZE=ON
+cmake --build "$sanitize" --parallel "$(nproc)"
+ctest --test-dir "$sanitize" --output-on-failure --parallel "$(nproc)"

@@ -19,22 +19,26 @@ bool MustPass(const Game& game, CaptureCounts counts) {
            (game.Turn == 1 ? counts.WhiteCaptureCount : counts.BlackCaptureCount) == 0;
 }
 
-std::string MoveSaid(i16 index, i16 mover) { return SquareName(index) + ", " + SideName(mover) + ". "; }
 std::string PassSaid(i16 passer) { return SideName(passer) + " passes. "; }
 }  // namespace
 
 void GameFlow::Form_Load() {
+    StartGame();
+    screen_.Announce(Standing());
+}
+
+void GameFlow::NewGame() {
+    StartGame();
+    screen_.Announce("New game. " + Standing());
+}
+
+void GameFlow::StartGame() {
     game_.MoveCount = 0;
     game_.FlipCount = 0;
     journal_.ClearJournal();
     game_.FillDirections();
     SetUpBoard();
     ShowFaces();
-}
-
-void GameFlow::NewGame() {
-    Form_Load();
-    screen_.Announce("New game. " + Standing());
 }
 
 void GameFlow::SetUpBoard() {
@@ -63,7 +67,7 @@ void GameFlow::imgChess_Click(i16 Index) {
         const i16 mover = game_.Turn;
         PlayMove(Index);
         ShowFaces();
-        screen_.Announce(MoveSaid(Index, mover) + Standing());
+        screen_.Announce(MoveSaid(game_, Index, mover) + Standing());
     } else if (face == Face::Black || face == Face::White) {
         Message("It's not a empty square.", GameTitle, Icon::Information);
     } else {
@@ -151,7 +155,7 @@ void GameFlow::cmdReplay_Click() {
             const i16 mover = game_.Turn;
             PlayMove(v);
             ShowFaces();
-            screen_.Announce(MoveSaid(v, mover) + Standing());
+            screen_.Announce(MoveSaid(game_, v, mover) + Standing());
             Message("Move " + std::to_string(i - passes), ReplayTitle, Icon::Information);
         } else {
             screen_.Announce(PassSaid(game_.Turn) + StandingAfterPass());
@@ -170,7 +174,16 @@ void GameFlow::cmdReplay_Click() {
 void GameFlow::cmdHint_Click() {
     game_.Hint();
     ShowFaces();
+    screen_.Announce(LegalSquaresSaid(game_));
 }
+
+void GameFlow::TellPosition() { screen_.Announce(Standing() + " " + DiscsSaid(game_)); }
+
+void GameFlow::TellNoSquare(std::string_view name) { screen_.Announce(NoSquareSaid(name)); }
+
+void GameFlow::TellUnusedKey(std::string_view key) { screen_.Announce(UnusedKeySaid(key)); }
+
+void GameFlow::TellUnavailable(Command command) { screen_.Announce(UnavailableSaid(command)); }
 
 void GameFlow::ShowTurn() { screen_.ShowTurnFace(DiscFace(game_.Turn)); }
 

@@ -20,11 +20,16 @@
 //
 // What a screen reader is told (Screen::Announce, words from Speech.h): one utterance
 // when a move, a pass, an Undo or a New Game is over, after its messages: what it did,
-// then where the game stands ("d6, Black. White to move. Black 4, White 1."). A click
-// that is no move gets its message only; the first display and Hint say nothing.
-// Replay gives each step's utterance just before the step's own message, which
-// carries it: a move's before its "Move n", a pass's before its "Player n pass!",
-// where the pass is still to come, so its outlook is worked out on a copy.
+// then where the game stands ("d6, Black, turns d5. White to move. Black 4, White 1.").
+// A click that is no move gets its message only. The window load says where the game
+// stands, Hint names the squares the side to move can play. Replay gives each step's
+// utterance just before the step's own message, which carries it: a move's before its
+// "Move n", a pass's before its "Player n pass!", where the pass is still to come, so
+// its outlook is worked out on a copy.
+//
+// Keys a listening player types that are no event of the game reach the flow too, and
+// change nothing: TellPosition (the whole board in words) and the answers to keys that
+// play nothing or ask for a greyed command.
 //
 // A JournalError from the journal passes through unchanged: the program ends on it.
 #pragma once
@@ -54,11 +59,22 @@ public:
     void cmdHint_Click();
     void mnuHint_Click() { cmdHint_Click(); }
 
+    // Where the game stands and every disc by colour.
+    void TellPosition();
+    // A letter and a digit typed that name no square ("i9").
+    void TellNoSquare(std::string_view name);
+    // A character typed that plays nothing where it was typed ("3" with no letter before it).
+    void TellUnusedKey(std::string_view key);
+    // A greyed command chosen from the keyboard.
+    void TellUnavailable(Command command);
+
     const Game& State() const { return game_; }
     i16 NoMoveFlag() const { return NoMoveFlag_; }
 
 private:
     void NewGame();
+    // What the window load and New Game both do: an empty journal and the start position.
+    void StartGame();
     void SetUpBoard();
     void PlayMove(i16 Index);
     void MarkLegalMoves();

@@ -1,12 +1,34 @@
 #include "Speech.h"
 
+#include <algorithm>
+
 namespace zellan {
+
+namespace {
+
+// The squares of the board showing a face for which `wanted` holds, in index order.
+template <typename Wanted>
+std::vector<i16> SquaresWhere(const Game& game, Wanted wanted) {
+    std::vector<i16> squares;
+    for (i16 i = 0; i < 64; ++i)
+        if (wanted(game.Faces[i])) squares.push_back(i);
+    return squares;
+}
+
+}  // namespace
 
 std::string SquareName(i16 index) {
     return {static_cast<char>('a' + index % 8), static_cast<char>('1' + index / 8)};
 }
 
 std::string SideName(i16 turn) { return turn == 0 ? "Black" : "White"; }
+
+std::string SquareNames(std::vector<i16> squares) {
+    std::sort(squares.begin(), squares.end());
+    std::string names;
+    for (const i16 square : squares) names += (names.empty() ? "" : ", ") + SquareName(square);
+    return names;
+}
 
 std::string Standing(const Game& game, Outlook outlook) {
     const i16 black = game.DiscCount(BlackCode);
@@ -21,5 +43,41 @@ std::string Standing(const Game& game, Outlook outlook) {
     }
     return said + "Black " + std::to_string(black) + ", White " + std::to_string(white) + ".";
 }
+
+std::string MoveSaid(const Game& game, i16 square, i16 mover) {
+    const auto flipped = game.Flipped.begin() + 1;
+    return SquareName(square) + ", " + SideName(mover) + ", turns " +
+           SquareNames({flipped, flipped + game.LastFlipCount}) + ". ";
+}
+
+std::string LegalSquaresSaid(const Game& game) {
+    const std::vector<i16> legal = SquaresWhere(game, IsPlayable);
+    if (legal.empty()) return SideName(game.Turn) + " has no move and must pass.";
+    return SideName(game.Turn) + " can play " + SquareNames(legal) + ".";
+}
+
+std::string DiscsSaid(const Game& game) {
+    std::string said;
+    for (const i16 side : {0, 1}) {
+        const std::vector<i16> discs = SquaresWhere(game, [side](Face face) { return face == DiscFace(side); });
+        said += (said.empty() ? "" : " ") + SideName(side) + " has " + (discs.empty() ? "none" : SquareNames(discs)) + ".";
+    }
+    return said;
+}
+
+std::string NoSquareSaid(std::string_view name) { return std::string(name) + " is no square."; }
+
+std::string UnavailableSaid(Command command) {
+    const char* name = "Hint";
+    switch (command) {
+        case Command::Undo: name = "Undo"; break;
+        case Command::Replay: name = "Replay"; break;
+        case Command::Pass: name = "Pass"; break;
+        case Command::Hint: break;
+    }
+    return std::string(name) + " is not available now.";
+}
+
+std::string UnusedKeySaid(std::string_view key) { return std::string(key) + " does nothing. Type a square, like d6."; }
 
 }  // namespace zellan

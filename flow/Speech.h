@@ -1,10 +1,15 @@
 // The game in words, for a player who listens to it: the names of the squares and
 // the sentences a screen reader is given after each action (GameFlow decides when).
+// Squares are always named in reading order, row by row from the top and each row
+// from a, joined by ", ", so that a list sounds the same way every time.
 #pragma once
 
 #include "Game.h"
+#include "Screen.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zellan {
 
@@ -14,6 +19,9 @@ std::string SquareName(i16 index);
 
 // "Black" or "White", for the turn value 0 or 1.
 std::string SideName(i16 turn);
+
+// The names of `squares` in reading order: "e3, f4, c5, d6".
+std::string SquareNames(std::vector<i16> squares);
 
 // What the side to move of a position can do.
 enum class Outlook {
@@ -26,5 +34,28 @@ enum class Outlook {
 // move must pass, or that the game is over and who won), then the two counts:
 // "White to move. Black 4, White 1."
 std::string Standing(const Game& game, Outlook outlook);
+
+// What a move did, as the start of an utterance: the square, the mover and the discs
+// it turned, from the game's flip list (Game::Flipped) just after the move:
+// "d6, Black, turns d5. "
+std::string MoveSaid(const Game& game, i16 square, i16 mover);
+
+// Hint: the squares the side to move can play, from the faces of the last marking:
+// "Black can play e3, f4, c5, d6." or, with none, "Black has no move and must pass."
+std::string LegalSquaresSaid(const Game& game);
+
+// Every disc on the board by colour: "Black has d4, e5. White has e4, d5." A colour
+// without a disc "has none".
+std::string DiscsSaid(const Game& game);
+
+// A letter and a digit typed that name no square: "i9 is no square."
+std::string NoSquareSaid(std::string_view name);
+
+// A greyed command asked for: "Undo is not available now."
+std::string UnavailableSaid(Command command);
+
+// A character typed that plays nothing, such as a digit with no letter before it:
+// "3 does nothing. Type a square, like d6."
+std::string UnusedKeySaid(std::string_view key);
 
 }  // namespace zellan

@@ -62,24 +62,34 @@ std::string EmptyJournalImage() {
     return image;
 }
 
+const SystemCalls TheSystem = {
+    [](const char* path, int flags, mode_t mode) { return open(path, flags, mode); },
+    write,
+    fdatasync,
+    linkat,
+    fsync,
+    close,
+};
+
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const SystemCalls& system, int fd) : system_(system), fd_(fd) {}
     ~Descriptor() {
-        if (fd_ >= 0) close(fd_);
+        if (fd_ >= 0) system_.close(fd_);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
 
 private:
+    const SystemCalls& system_;
     int fd_;
 };
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(const SystemCalls& system, int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t written = system.write(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         done += static_cast<std::size_t>(written);
@@ -93,26 +103,27 @@ bool WriteAll(int fd, const std::string& bytes) {
 // same folder, synced, then linked under its name (never over a file someone else has
 // made meanwhile), and the folder is synced. A crash before the link leaves nothing
 // behind, as a file without a name goes with the process that holds it. Two syncs in
-// all. True when `file` exists afterwards, ours or another's; false when this could
-// not be done here (no such files on this file system, no /proc, no room, a link to
-// a missing file in the way...), and then nothing has changed.
-bool CreateInOneStep(const fs::path& file) {
+// all. True when `file` exists afterwards, ours or another's; ours is then on the disk,
+// so a power cut cannot take it back, unless the folder failed to sync. False when
+// this could not be done here (no such files on this file system, no /proc, no room,
+// a link to a missing file in the way...), and then nothing has changed.
+bool CreateInOneStep(const fs::path& file, const SystemCalls& system) {
     const std::string image = EmptyJournalImage();
     if (image.empty()) return false;
     const fs::path folder = FolderOf(file);
-    const Descriptor made(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644));
-    if (made.get() < 0 || !WriteAll(made.get(), image) || fdatasync(made.get()) != 0) return false;
+    const Descriptor made(system, system.open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644));
+    if (made.get() < 0 || !WriteAll(system, made.get(), image) || system.fdatasync(made.get()) != 0) return false;
     const std::string byNumber = "/proc/self/fd/" + std::to_string(made.get());
-    if (linkat(AT_FDCWD, byNumber.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
-        linkat(made.get(), "", AT_FDCWD, file.c_str(), AT_EMPTY_PATH) != 0) {
+    if (system.linkat(AT_FDCWD, byNumber.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
+        system.linkat(made.get(), "", AT_FDCWD, file.c_str(), AT_EMPTY_PATH) != 0) {
         // A link to a missing file is left for SQLite, which makes the file it names.
         const bool taken = errno == EEXIST;
         return taken && Exists(file);
     }
     // Should the folder fail to sync, the name becomes durable with the first commit:
     // SQLite syncs the folder when it first syncs a log it created there.
-    const Descriptor folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folderFd.get() >= 0) fsync(folderFd.get());
+    const Descriptor folderFd(system, system.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    if (folderFd.get() >= 0) system.fsync(folderFd.get());
     return true;
 }
 
@@ -140,16 +151,18 @@ struct Journal::Statements {
     Statement insert, count, last, deleteLast, all, clear;
 };
 
-Journal::Journal(fs::path file, const char* vfs) : file_(std::move(file)), vfs_(vfs != nullptr ? vfs : "") {
+Journal::Journal(fs::path file, const char* vfs, const SystemCalls* calls)
+    : file_(std::move(file)), vfs_(vfs != nullptr ? vfs : "") {
+    if (calls == nullptr && vfs_.empty()) calls = &TheSystem;
     bool existed = Exists(file_);
     const bool logWasThere = Exists(WriteAheadLogOf(file_));
     // A missing journal is made in one step where the system allows it. Otherwise SQLite
     // makes it in place below: sound too, as SQLite's own rollback journal covers every
     // step, but with several syncs. So it is where a log or rollback journal of a
     // deleted file lies beside it, which SQLite then discards instead of applying it to
-    // the new file, and on the VFS of a test.
-    if (!existed && !logWasThere && !Exists(RollbackJournalOf(file_)) && vfs_.empty())
-        existed = CreateInOneStep(file_);
+    // the new file, and on the VFS of a test that gives no system calls.
+    if (!existed && !logWasThere && !Exists(RollbackJournalOf(file_)) && calls != nullptr)
+        existed = CreateInOneStep(file_, *calls);
     try {
         Open(existed);
     } catch (...) {

@@ -15,6 +15,9 @@
 // Any failure is a JournalError.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -40,12 +43,29 @@ private:
     bool inUse_;
 };
 
+// The system calls with which a journal makes a missing file in one step, outside
+// SQLite: an unnamed file is opened in the folder (O_TMPFILE), written, synced with
+// fdatasync and linked under its name with linkat; the folder is then opened and
+// synced with fsync. Every descriptor opened is closed.
+struct SystemCalls {
+    int (*open)(const char* path, int flags, mode_t mode);
+    ssize_t (*write)(int fd, const void* bytes, std::size_t size);
+    int (*fdatasync)(int fd);
+    int (*linkat)(int fromFolder, const char* from, int toFolder, const char* to, int flags);
+    int (*fsync)(int fd);
+    int (*close)(int fd);
+};
+
 class Journal {
 public:
     // Opens `file` (a bare name is looked for in the current folder), creating the
     // file or the table when missing. `vfs` names the SQLite VFS that reaches the file,
     // for tests that stand in for the disk; the game leaves it to SQLite's default.
-    explicit Journal(std::filesystem::path file = "moves.mdb", const char* vfs = nullptr);
+    // A missing file is made in one step through `calls`, which default to the
+    // system's own; a test naming a VFS passes calls that reach the same stand-in
+    // disk, or none, and SQLite then makes the file through the VFS.
+    explicit Journal(std::filesystem::path file = "moves.mdb", const char* vfs = nullptr,
+                     const SystemCalls* calls = nullptr);
     ~Journal();
     // Starts SQLite, which reads the environment as it starts. A program that opens a
     // journal on one thread while another may change the environment calls this first,

@@ -104,15 +104,23 @@ protected:
     bool Enabled(Command c) const { return screen.enabled.at(c); }
     bool Ended() const { return !Enabled(Command::Hint); }
 
-    // One action: a square index, "pass", "undo", "replay", "hint" or "new". Returns
-    // the messages it showed, as "title: text".
+    // One action: a square index, "pass", "undo", "replay", "hint" or "new"; or a key
+    // typed that is no event of the game: "?", "typed:NAME" for a name that is no
+    // square, "typed:undo off" for greyed Undo chosen, "typed:KEY" for another key.
+    // Returns the messages it showed, as
+    // "title: text".
     std::vector<std::string> Do(const std::string& action) {
         const std::size_t before = screen.messages.size();
+        const std::string typed = action.rfind("typed:", 0) == 0 ? action.substr(6) : "";
         if (action == "pass") flow.cmdPass_Click();
         else if (action == "undo") flow.cmdUndo_Click();
         else if (action == "replay") flow.cmdReplay_Click();
         else if (action == "hint") flow.cmdHint_Click();
         else if (action == "new") flow.cmdNewGame_Click();
+        else if (action == "?") flow.TellPosition();
+        else if (typed.size() == 2) flow.TellNoSquare(typed);
+        else if (typed == "undo off") flow.TellUnavailable(Command::Undo);
+        else if (!typed.empty()) flow.TellUnusedKey(typed);
         else flow.imgChess_Click(static_cast<i16>(std::stoi(action)));
         CheckInvariants();
         std::vector<std::string> shown;
@@ -489,12 +497,17 @@ std::vector<i16> First(const std::vector<i16>& records, std::size_t count) {
     return {records.begin(), records.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
+TEST_F(Flow, TheWindowLoadSaysWhereTheGameStands) {
+    // Before any action, as after New Game but without its "New game.", and once only.
+    EXPECT_EQ(screen.transcript, std::vector<std::string>{"> Black to move. Black 2, White 2."});
+}
+
 TEST_F(Flow, EachActionEndsWithOneUtteranceOfWhatItDidAndWhereTheGameStands) {
-    // After the action's messages, one utterance: the square and its side, a pass or
-    // what was taken back, then whose turn it is (or that the side must pass, or who
-    // won) and the counts. A click that is no move, Hint and the first display say
-    // nothing of their own.
-    EXPECT_TRUE(screen.transcript.empty());
+    // After the action's messages, one utterance: the square, its side and the discs it
+    // turned in reading order, a pass or what was taken back, then whose turn it is (or
+    // that the side must pass, or who won) and the counts. Hint names the squares the
+    // side to move can play, in reading order. A click that is no move says nothing of
+    // its own.
     struct Case {
         const char* name;
         std::vector<i16> before;
@@ -502,23 +515,31 @@ TEST_F(Flow, EachActionEndsWithOneUtteranceOfWhatItDidAndWhereTheGameStands) {
         std::vector<std::string> heard;
     };
     const Case cases[] = {
-        {"Black's move", {}, "29", {"> f4, Black. White to move. Black 4, White 1."}},
-        {"White's move", {29}, "37", {"> f5, White. Black to move. Black 3, White 3."}},
+        {"Black's move, one disc turned", {}, "29", {"> f4, Black, turns e4. White to move. Black 4, White 1."}},
+        {"White's move", {29}, "37", {"> f5, White, turns e5. Black to move. Black 3, White 3."}},
+        {"a move turning lines in two directions", {43, 44, 37, 26}, "19",
+         {"> d3, Black, turns d4, e4, d5. White to move. Black 7, White 2."}},
+        {"a move turning one line of six", First(NeitherCanMoveGame, 18), "3",
+         {"> d1, Black, turns d2, d3, d4, d5, d6, d7. White to move. Black 16, White 7."}},
         {"a move that leaves White without a square", First(WhitePassGame, 58), "0",
-         {WhiteBlocked, "> a1, Black. White must pass. Black 42, White 21."}},
+         {WhiteBlocked, "> a1, Black, turns a2, b2, a3, c3, a4, d4, a5, e5, a6, a7. White must pass. Black 42, White 21."}},
         {"White's pass", First(WhitePassGame, 59), "pass", {"> White passes. Black to move. Black 42, White 21."}},
         {"the last square", First(WhitePassGame, 60), "58",
-         {BlackWins, "> c8, Black. Game over, Black wins. Black 51, White 13."}},
+         {BlackWins, "> c8, Black, turns b7, c7, d7, b8, d8, e8, f8, g8. Game over, Black wins. Black 51, White 13."}},
         {"a pass that ends the game", First(WipeOutGame, 11), "pass",
          {BlackBlocked, BlackWins, "> White passes. Game over, Black wins. Black 15, White 0."}},
-        {"a tie", First(TieGame, 59), "6", {Tie, "> g1, White. Game over, a tie. Black 32, White 32."}},
+        {"a tie", First(TieGame, 59), "6",
+         {Tie, "> g1, White, turns f2, g2, e3, g3, d4, g4, g5, g6. Game over, a tie. Black 32, White 32."}},
         {"Undo of a move", {29}, "undo", {"> f4 taken back. Black to move. Black 2, White 2."}},
         {"Undo of a pass and its move", First(WhitePassGame, 60), "undo",
          {"> White's pass and a1 taken back. Black to move. Black 31, White 31."}},
         {"New Game", {29, 37}, "new", {"> New game. Black to move. Black 2, White 2."}},
         {"a disc", {}, "27", {NotEmpty}},
         {"an empty square that is no move", {}, "0", {NotValid}},
-        {"Hint", {}, "hint", {}},
+        {"Hint at the start", {}, "hint", {"> Black can play e3, f4, c5, d6."}},
+        {"Hint mid-game", {29}, "hint", {"> White can play d3, f3, f5."}},
+        {"Hint with one legal square", First(NeitherCanMoveGame, 9), "hint", {"> White can play e8."}},
+        {"Hint for a side that must pass", First(WhitePassGame, 59), "hint", {"> White has no move and must pass."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -541,10 +562,11 @@ TEST_F(Flow, ReplayGivesEachStepItsUtteranceJustBeforeItsMessage) {
     };
     const Case cases[] = {
         {"a pass and play goes on", First(WhitePassGame, 60),
-         {WhiteBlocked, "> a1, Black. White must pass. Black 42, White 21.", "Move: Move 59",
-          "> White passes. Black to move. Black 42, White 21.", "Move: Player 2 pass!", EndOfReplay}},
+         {WhiteBlocked,
+          "> a1, Black, turns a2, b2, a3, c3, a4, d4, a5, e5, a6, a7. White must pass. Black 42, White 21.",
+          "Move: Move 59", "> White passes. Black to move. Black 42, White 21.", "Move: Player 2 pass!", EndOfReplay}},
         {"a pass that ends the game", WipeOutGame,
-         {WhiteBlocked, "> g1, Black. White must pass. Black 15, White 0.", "Move: Move 11",
+         {WhiteBlocked, "> g1, Black, turns f2, e3, d4, c5. White must pass. Black 15, White 0.", "Move: Move 11",
           "> White passes. Game over, Black wins. Black 15, White 0.", "Move: Player 2 pass!", BlackBlocked,
           BlackWins, EndOfReplay}},
     };
@@ -568,6 +590,53 @@ TEST_F(Flow, ReplayGivesEachStepItsUtteranceJustBeforeItsMessage) {
         ASSERT_GE(heard.size(), c.end.size());
         EXPECT_EQ(std::vector<std::string>(heard.end() - static_cast<std::ptrdiff_t>(c.end.size()), heard.end()),
                   c.end);
+    }
+}
+
+TEST_F(Flow, KeysOutsideTheGameAreAnsweredAndChangeNothing) {
+    // "?" tells where the game stands and every disc by colour in reading order; a name
+    // that is no square, a key that plays nothing and a greyed command get a short answer. The screen,
+    // the journal and the commands are as they were, and no message comes.
+    struct Case {
+        const char* name;
+        std::vector<i16> before;
+        std::string action;
+        std::string heard;
+    };
+    const Case cases[] = {
+        {"? at the start", {}, "?", "> Black to move. Black 2, White 2. Black has d4, e5. White has e4, d5."},
+        {"? after a pass", First(WhitePassGame, 60), "?",
+         "> Black to move. Black 42, White 21. Black has a1, b1, c1, d1, e1, f1, g1, h1, a2, b2, g2, h2, a3, c3, "
+         "e3, h3, a4, b4, d4, f4, g4, h4, a5, c5, e5, g5, h5, a6, b6, c6, d6, e6, f6, g6, h6, a7, e7, f7, g7, h7, "
+         "a8, h8. White has c2, d2, e2, f2, b3, d3, f3, g3, c4, e4, b5, d5, f5, b7, c7, d7, b8, d8, e8, f8, g8."},
+        {"? with a side that must pass", First(WhitePassGame, 59), "?",
+         "> White must pass. Black 42, White 21. Black has a1, b1, c1, d1, e1, f1, g1, h1, a2, b2, g2, h2, a3, c3, "
+         "e3, h3, a4, b4, d4, f4, g4, h4, a5, c5, e5, g5, h5, a6, b6, c6, d6, e6, f6, g6, h6, a7, e7, f7, g7, h7, "
+         "a8, h8. White has c2, d2, e2, f2, b3, d3, f3, g3, c4, e4, b5, d5, f5, b7, c7, d7, b8, d8, e8, f8, g8."},
+        {"? after the game, a colour without discs", WipeOutGame, "?",
+         "> Game over, Black wins. Black 15, White 0. Black has e1, g1, e2, f2, g2, e3, f3, d4, e4, c5, d5, e5, b6, "
+         "c6, d6. White has none."},
+        {"a name that is no square", {29}, "typed:i9", "> i9 is no square."},
+        {"a key that plays nothing", {29}, "typed:3", "> 3 does nothing. Type a square, like d6."},
+        {"greyed Undo chosen", {}, "typed:undo off", "> Undo is not available now."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Do("new");
+        Play(c.before);
+        const auto faces = screen.faces;
+        const auto captions = screen.captions;
+        const auto enabled = screen.enabled;
+        const auto turn = screen.turn;
+        const auto from = static_cast<std::ptrdiff_t>(screen.transcript.size());
+        Do(c.action);
+        EXPECT_EQ(std::vector<std::string>(screen.transcript.begin() + from, screen.transcript.end()),
+                  std::vector<std::string>{c.heard});
+        EXPECT_EQ(screen.faces, faces);
+        EXPECT_EQ(screen.captions, captions);
+        EXPECT_EQ(screen.enabled, enabled);
+        EXPECT_EQ(screen.turn, turn);
+        EXPECT_EQ(journal.RecordCount(), static_cast<int>(c.before.size()));
     }
 }
 

@@ -1,5 +1,5 @@
 // A stand-in for the window: it keeps what the screen would show and, for every
-// message box, what was on the screen and in the journal when it appeared; boxes and
+// message, what was on the screen and in the journal when it appeared; messages and
 // what a screen reader is told are kept in one transcript, in order.
 #pragma once
 

@@ -81,6 +81,20 @@ Snapshot SnapshotOf(const fs::path& folder) {
     return snapshot;
 }
 
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : SnapshotOf(folder)) names.push_back(name);
+    return names;
+}
+
+// Whether the file system under `folder` makes unnamed files, with which a missing
+// journal is made in one step.
+bool MakesUnnamedFiles(const fs::path& folder) {
+    const int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) close(fd);
+    return fd >= 0;
+}
+
 // The first column of every row of `sql`, read and written with plain SQLite the way
 // another program would. `keepLog` closes without copying the write-ahead log into the
 // file, leaving it behind as a crash would.
@@ -258,6 +272,53 @@ std::string CommandOutput(const std::string& command) {
 // descriptor of a file drops every POSIX lock the process holds on it.
 std::string ContentsSeenFromOutside(const fs::path& folder) {
     return CommandOutput("cd '" + folder.string() + "' && sha256sum -- * | sort");
+}
+
+// Makes a file with `sql` and opens it as the journal. Given a `cause`, the opening
+// refuses the file for it, with every file in its folder as it was. Otherwise the file
+// is accepted: records are appended, taken back and cleared, read back as the whole
+// numbers written, and the answer to the query `kept`, if any, is unchanged.
+void ExpectJudgedAsAJournal(const std::string& sql, const char* cause, const char* kept = nullptr) {
+    TempFolder other;
+    const fs::path made = other.path() / "moves.mdb";
+    Sql(made, sql);
+    if (cause != nullptr) {
+        const Snapshot before = SnapshotOf(other.path());
+        try {
+            Journal journal(made);
+            ADD_FAILURE() << "accepted";
+        } catch (const JournalError& error) {
+            EXPECT_EQ(error.what(), Message(made, std::string("the file is not a Zellan move journal (") + cause +
+                                                      "). It has been left as it is."));
+            EXPECT_FALSE(error.InUse());
+        }
+        EXPECT_TRUE(SnapshotOf(other.path()) == before) << "the files in its folder have changed";
+        return;
+    }
+    Sql(made, "INSERT INTO moves (moves) VALUES (19)");
+    const std::vector<std::string> answer = kept != nullptr ? Sql(made, kept) : std::vector<std::string>{};
+    try {
+        {
+            Journal journal(made);
+            EXPECT_EQ(journal.Records(), Records{19});
+            for (std::int16_t value : {-1, 63, -2}) journal.RecordMove(value);
+            journal.DeleteLastRecord();
+        }
+        EXPECT_EQ(Journal(made).Records(), (Records{19, -1, 63}));
+        EXPECT_EQ(Sql(made, "SELECT typeof(moves) || ' ' || moves FROM moves ORDER BY rowid"),
+                  (std::vector<std::string>{"integer 19", "integer -1", "integer 63"}));
+        {
+            Journal journal(made);
+            journal.ClearJournal();
+            journal.RecordMove(0);
+        }
+        EXPECT_EQ(Journal(made).Records(), Records{0});
+    } catch (const JournalError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    if (kept != nullptr) {
+        EXPECT_EQ(Sql(made, kept), answer);
+    }
 }
 
 class JournalTest : public ::testing::Test {
@@ -458,7 +519,8 @@ TEST_F(JournalTest, OnlyAFileThatKeepsEveryMoveAsAPlainAppendIsAJournal) {
     // A file whose table moves would refuse, change or lose an appended record, or that
     // brings SQL of its own to run, is refused with every file in its folder as it was.
     // Extra optional fields and other tables are accepted and left alone, and moves
-    // are then recorded and read back as whole numbers.
+    // are then recorded and read back as whole numbers. Opening never computes a
+    // generated column or a CHECK of the file's rows, not even one that would fail.
     struct Case {
         const char* what;
         const char* sql;     // builds the file
@@ -486,15 +548,14 @@ TEST_F(JournalTest, OnlyAFileThatKeepsEveryMoveAsAPlainAppendIsAJournal) {
          "its table moves has a primary key", nullptr},
         {"a generated field moves", "CREATE TABLE moves (square INTEGER, moves INTEGER AS (square - 1))",
          "it holds a generated column", nullptr},
-        {"a generated column in another table",
-         "CREATE TABLE moves (moves INTEGER); CREATE TABLE games (a INTEGER, b INTEGER NOT NULL AS (abs(a)))",
+        // Its row was stored before the column was declared, as SQLite would not store a
+        // row whose column it cannot compute: abs() of the smallest integer overflows.
+        {"a generated column in another table, with a row it cannot be computed for",
+         "CREATE TABLE moves (moves INTEGER); CREATE TABLE games (a INTEGER);"
+         "INSERT INTO games VALUES (-9223372036854775808); PRAGMA writable_schema = ON;"
+         "UPDATE sqlite_schema SET sql = 'CREATE TABLE games (a INTEGER, b INTEGER NOT NULL AS (abs(a)))'"
+         " WHERE name = 'games'",
          "it holds a generated column", nullptr},
-        {"moves of type REAL", "CREATE TABLE moves (moves REAL)", "its field moves does not keep whole numbers",
-         nullptr},
-        {"moves of type TEXT", "CREATE TABLE moves (moves VARCHAR(2))",
-         "its field moves does not keep whole numbers", nullptr},
-        {"moves of type BLOB in a STRICT table", "CREATE TABLE moves (moves BLOB) STRICT",
-         "its field moves does not keep whole numbers", nullptr},
         {"a required field", "CREATE TABLE moves (moves INTEGER, player TEXT NOT NULL)",
          "its table moves has a field that must be filled in", nullptr},
         {"a field with a default", "CREATE TABLE moves (moves INTEGER, played TEXT DEFAULT CURRENT_TIMESTAMP)",
@@ -519,6 +580,10 @@ TEST_F(JournalTest, OnlyAFileThatKeepsEveryMoveAsAPlainAppendIsAJournal) {
          nullptr, nullptr},
         {"moves NUMERIC with a collation", "CREATE TABLE moves (moves NUMERIC COLLATE NOCASE)", nullptr, nullptr},
         {"a STRICT table", "CREATE TABLE moves (moves INT, note ANY) STRICT", nullptr, nullptr},
+        {"a CHECK in another table, with a row it cannot be computed for",
+         "CREATE TABLE moves (moves INTEGER); CREATE TABLE games (a INTEGER CHECK (abs(a) >= 0));"
+         "PRAGMA ignore_check_constraints = ON; INSERT INTO games VALUES (-9223372036854775808)",
+         nullptr, "SELECT a FROM games"},
         {"other tables with their own constraints, indexes, views and a cascade from moves",
          "CREATE TABLE moves (moves INTEGER);"
          "CREATE TABLE games (id INTEGER PRIMARY KEY, winner TEXT NOT NULL CHECK (winner IN ('Black', 'White')));"
@@ -529,42 +594,56 @@ TEST_F(JournalTest, OnlyAFileThatKeepsEveryMoveAsAPlainAppendIsAJournal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder other;
-        const fs::path made = other.path() / "moves.mdb";
-        Sql(made, c.sql);
-        if (c.cause != nullptr) {
-            const Snapshot before = SnapshotOf(other.path());
-            try {
-                Journal journal(made);
-                ADD_FAILURE() << "accepted";
-            } catch (const JournalError& error) {
-                EXPECT_EQ(error.what(), Message(made, std::string("the file is not a Zellan move journal (") +
-                                                          c.cause + "). It has been left as it is."));
-                EXPECT_FALSE(error.InUse());
-            }
-            EXPECT_EQ(SnapshotOf(other.path()), before);
-            continue;
-        }
-        Sql(made, "INSERT INTO moves (moves) VALUES (19)");
-        const std::vector<std::string> kept = c.kept != nullptr ? Sql(made, c.kept) : std::vector<std::string>{};
-        {
-            Journal journal(made);
-            EXPECT_EQ(journal.Records(), Records{19});
-            for (std::int16_t value : {-1, 63, -2}) journal.RecordMove(value);
-            journal.DeleteLastRecord();
-        }
-        EXPECT_EQ(Journal(made).Records(), (Records{19, -1, 63}));
-        EXPECT_EQ(Sql(made, "SELECT typeof(moves) || ' ' || moves FROM moves ORDER BY rowid"),
-                  (std::vector<std::string>{"integer 19", "integer -1", "integer 63"}));
-        {
-            Journal journal(made);
-            journal.ClearJournal();
-            journal.RecordMove(0);
-        }
-        EXPECT_EQ(Journal(made).Records(), Records{0});
-        if (c.kept != nullptr) {
-            EXPECT_EQ(Sql(made, c.kept), kept);
-        }
+        ExpectJudgedAsAJournal(c.sql, c.cause, c.kept);
+    }
+}
+
+TEST_F(JournalTest, DeclaredTypeOfMovesIsJudgedByTheAffinitySqliteGivesIt) {
+    // SQLite gives a declared type its affinity by the first rule that holds, in any
+    // letter case: it contains INT: INTEGER; CHAR, CLOB or TEXT: TEXT; BLOB, or there
+    // is no type: BLOB; REAL, FLOA or DOUB: REAL; otherwise NUMERIC. REAL and TEXT
+    // affinity store a whole number as another value, so they are refused. A STRICT
+    // table knows six types, of which INT, INTEGER and ANY keep a whole number.
+    struct Case {
+        const char* type;
+        bool strict;
+        const char* affinity;  // as SQLite gives it; the type itself in a STRICT table
+        bool keeps;            // keeps a whole number, so the file is a journal
+    };
+    const Case cases[] = {
+        {"INTEGER", false, "INTEGER", true},
+        {"int", false, "INTEGER", true},
+        {"UNSIGNED BIG INT", false, "INTEGER", true},
+        {"FLOATING POINT", false, "INTEGER", true},
+        {"CHARINT", false, "INTEGER", true},
+        {"TEXT", false, "TEXT", false},
+        {"VARCHAR(8)", false, "TEXT", false},
+        {"NATIVE CHARACTER(70)", false, "TEXT", false},
+        {"CLOB", false, "TEXT", false},
+        {"BLOB", false, "BLOB", true},
+        {"", false, "BLOB", true},
+        {"REAL", false, "REAL", false},
+        {"FLOAT", false, "REAL", false},
+        {"Float", false, "REAL", false},
+        {"DOUBLE", false, "REAL", false},
+        {"DOUBLE PRECISION", false, "REAL", false},
+        {"NUMERIC", false, "NUMERIC", true},
+        {"DECIMAL(10,5)", false, "NUMERIC", true},
+        {"BOOLEAN", false, "NUMERIC", true},
+        {"DATE", false, "NUMERIC", true},
+        {"STRING", false, "NUMERIC", true},
+        {"INT", true, "INT", true},
+        {"integer", true, "INTEGER", true},
+        {"ANY", true, "ANY", true},
+        {"REAL", true, "REAL", false},
+        {"TEXT", true, "TEXT", false},
+        {"BLOB", true, "BLOB", false},
+    };
+    for (const Case& c : cases) {
+        const std::string table =
+            std::string("CREATE TABLE moves (moves ") + c.type + ")" + (c.strict ? " STRICT" : "");
+        SCOPED_TRACE(::testing::Message() << table << ": " << c.affinity);
+        ExpectJudgedAsAJournal(table, c.keeps ? nullptr : "its field moves does not keep whole numbers");
     }
 }
 
@@ -794,9 +873,42 @@ TEST_F(JournalTest, KilledWhileCreatingTheJournalLeavesNothingTheNextStartRefuse
                       EXPECT_EQ(journal.RecordCount(), 0);
                   }),
                   "");
-        std::vector<std::string> names;
-        for (const auto& [name, bytes] : SnapshotOf(fresh.path())) names.push_back(name);
-        EXPECT_EQ(names, std::vector<std::string>{"moves.mdb"});
+        EXPECT_EQ(NamesIn(fresh.path()), std::vector<std::string>{"moves.mdb"});
+    }
+}
+
+TEST_F(JournalTest, PowerCutWhileTheJournalIsMadeInOneStepLeavesNoneOrOneTheNextStartOpens) {
+    // A start in a folder without a journal loses power at each of its steps in turn:
+    // as the unnamed file is made, written, synced and linked, as the folder is synced
+    // and as SQLite opens the new journal; and right after a start that returned. Each
+    // cut loses what was not synced, or keeps a random part of it. Afterwards moves.mdb
+    // is missing or the next start opens it and finds it empty, and the journal of a
+    // start that returned is still there.
+    if (!MakesUnnamedFiles(folder.path())) GTEST_SKIP() << "no unnamed files (O_TMPFILE) on " << folder.path();
+    std::mt19937 random(17);  // the same outcomes in every run
+    bool startReturned = false;
+    for (long long cut = 0; !startReturned; ++cut) {
+        for (int trial = 0; trial < 40; ++trial) {
+            SCOPED_TRACE(::testing::Message() << "cut after " << cut << " changes, trial " << trial);
+            TempFolder fresh;
+            const fs::path journalFile = fresh.path() / "moves.mdb";
+            PowerLoss::Watch();
+            PowerLoss::CutAfter(cut);
+            bool started = false;
+            try {
+                Journal journal(journalFile, PowerLoss::VfsName, &PowerLoss::Calls);
+                started = startReturned = true;
+                PowerLoss::CutAfter(0);
+            } catch (const JournalError& error) {
+                ASSERT_TRUE(PowerLoss::IsOff()) << error.what();
+            }
+            PowerLoss::Restore(random, /*keepSome=*/trial % 2 == 1);
+            if (started) {
+                EXPECT_TRUE(fs::exists(journalFile)) << "the start that returned left no journal";
+            }
+            EXPECT_EQ(ErrorOf([&] { Journal(journalFile).ClearJournal(); }), "") << "the next start";
+            EXPECT_EQ(NamesIn(fresh.path()), std::vector<std::string>{"moves.mdb"});
+        }
     }
 }
 
@@ -850,7 +962,8 @@ TEST_F(JournalTest, PowerCutAtAnyMomentLosesNoConfirmedChangeAndLeavesASoundFile
                 if (what < 6 || held.empty()) {
                     const auto record = static_cast<std::int16_t>(value(random));
                     after.push_back(record);
-                    call = [&] { journal->RecordMove(record); };
+                    // By value: the call runs after this block has ended.
+                    call = [&journal, record] { journal->RecordMove(record); };
                 } else if (what < 8) {
                     after.pop_back();
                     call = [&] { journal->DeleteLastRecord(); };

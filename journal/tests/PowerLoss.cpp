@@ -1,8 +1,11 @@
 #include "PowerLoss.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +14,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zellan::testing {
@@ -49,6 +53,8 @@ struct Watched {
     long long changes = 0;
     bool off = false;
     std::map<std::string, Name> names;
+    // The descriptors open through Calls: an unnamed file, or none for the folder.
+    std::map<int, InodePtr> descriptors;
 };
 Watched watch;
 
@@ -164,13 +170,15 @@ int Truncate(sqlite3_file* file, sqlite3_int64 size) {
     return rc;
 }
 
+void SyncContents(Inode& inode) {
+    for (const Change& change : inode.pending) inode.onDisk = Apply(inode.onDisk, change);
+    inode.pending.clear();
+}
+
 int Sync(sqlite3_file* file, int) {
     File* self = reinterpret_cast<File*>(file);
     if (!MayChange()) return SQLITE_IOERR_FSYNC;
-    if (self->inode) {
-        for (const Change& change : self->inode->pending) self->inode->onDisk = Apply(self->inode->onDisk, change);
-        self->inode->pending.clear();
-    }
+    if (self->inode) SyncContents(*self->inode);
     if (self->syncsFolder) {
         SyncFolder();
         self->syncsFolder = false;
@@ -260,6 +268,81 @@ int Delete(sqlite3_vfs*, const char* name, int syncFolder) {
     return SQLITE_OK;
 }
 
+// Calls: each does what the system does and records it in the model.
+
+InodePtr DescriptorOf(int fd) {
+    const auto found = watch.descriptors.find(fd);
+    if (found == watch.descriptors.end()) throw std::logic_error("a descriptor not opened through Calls");
+    return found->second;
+}
+
+int OpenCall(const char* path, int flags, mode_t mode) {
+    const bool unnamed = (flags & O_TMPFILE) == O_TMPFILE;
+    if (!unnamed && (flags & O_ACCMODE) != O_RDONLY) throw std::logic_error("a named file opened for writing");
+    if (watch.off || (unnamed && !MayChange())) {
+        errno = EIO;
+        return -1;
+    }
+    const int fd = open(path, flags, mode);
+    if (fd >= 0) watch.descriptors[fd] = unnamed ? std::make_shared<Inode>() : nullptr;
+    return fd;
+}
+
+ssize_t WriteCall(int fd, const void* bytes, std::size_t size) {
+    const InodePtr inode = DescriptorOf(fd);
+    if (!MayChange()) {
+        errno = EIO;
+        return -1;
+    }
+    const off_t at = lseek(fd, 0, SEEK_CUR);
+    const ssize_t written = write(fd, bytes, size);
+    if (written > 0 && inode)
+        inode->pending.push_back({false, at, std::string(static_cast<const char*>(bytes), written)});
+    return written;
+}
+
+// fdatasync and fsync alike: the file's contents, or for the folder every name in it.
+int SyncCall(int fd) {
+    const InodePtr inode = DescriptorOf(fd);
+    if (!MayChange()) {
+        errno = EIO;
+        return -1;
+    }
+    if (inode)
+        SyncContents(*inode);
+    else
+        SyncFolder();
+    return 0;
+}
+
+// Links an unnamed file of ours, named by its descriptor or by its /proc/self/fd path,
+// to a path relative to the current folder.
+int LinkCall(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+    constexpr std::string_view byNumber = "/proc/self/fd/";
+    int fd = fromFolder;
+    if ((flags & AT_EMPTY_PATH) == 0) {
+        if (fromFolder != AT_FDCWD || std::string_view(from).substr(0, byNumber.size()) != byNumber)
+            throw std::logic_error("a link from a named file");
+        fd = std::stoi(std::string(from + byNumber.size()));
+    }
+    if (toFolder != AT_FDCWD) throw std::logic_error("a link relative to a folder's descriptor");
+    const InodePtr inode = DescriptorOf(fd);
+    if (!inode) throw std::logic_error("a link to a folder");
+    if (!MayChange()) {
+        errno = EIO;
+        return -1;
+    }
+    Name& name = NameOf(fs::absolute(to).lexically_normal().string());
+    if (linkat(fromFolder, from, toFolder, to, flags) != 0) return -1;
+    name.now = inode;
+    return 0;
+}
+
+int CloseCall(int fd) {
+    watch.descriptors.erase(fd);
+    return close(fd);
+}
+
 void Register() {
     static sqlite3_vfs vfs = [] {
         if (Unix() == nullptr) throw std::runtime_error("SQLite has no unix VFS");
@@ -275,6 +358,8 @@ void Register() {
 }
 
 }  // namespace
+
+const SystemCalls PowerLoss::Calls = {OpenCall, WriteCall, SyncCall, LinkCall, SyncCall, CloseCall};
 
 void PowerLoss::Watch() {
     Register();

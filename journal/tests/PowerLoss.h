@@ -14,15 +14,24 @@
 //    places, and the model syncs it exactly there: after unlinking a file when asked
 //    to (xDelete with syncDir), and after the first sync of a write-ahead log or
 //    rollback journal it opened with SQLITE_OPEN_CREATE (os_unix.c, UNIXFILE_DIRSYNC).
-// A file's state on the disk when it is first opened or deleted through the VFS is
-// taken as its state at the start. Syncs are modelled only: nothing is really flushed,
-// which keeps the tests fast and changes nothing a reader sees.
+// Calls stands for the system calls with which a journal makes a missing file in one
+// step. Passed to the Journal with the VFS, they act on the same model: the unnamed
+// file is written and synced like the files above, linking it under a name changes the
+// folder as a creation does, and syncing the folder makes every name in it durable.
+// They model the calls as the journal makes them and throw std::logic_error on any
+// other use.
+// A file's state on the disk when it is first opened or deleted through the VFS, or
+// linked, is taken as its state at the start. Syncs are modelled only: nothing is
+// really flushed, which keeps the tests fast and changes nothing a reader sees.
 //
-// Every creation, write, truncation, sync and deletion through the VFS is one change.
+// Every creation, write, truncation, sync and deletion through the VFS, and every
+// making of an unnamed file, write, sync and link through Calls, is one change.
 // When the power goes off, the change being made and every later one fail with an I/O
 // error, as in a machine that stopped. Once every connection through the VFS is closed,
 // Restore() makes the files what the disk would hold afterwards.
 #pragma once
+
+#include "Journal.h"
 
 #include <random>
 
@@ -31,6 +40,7 @@ namespace zellan::testing {
 class PowerLoss {
 public:
     static const char* const VfsName;
+    static const SystemCalls Calls;
 
     // Registers the VFS (once) and starts a new watch: the disk holds every file as it
     // is now, and the power stays on.

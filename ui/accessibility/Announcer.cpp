@@ -1,11 +1,10 @@
 #include "Announcer.h"
 
 #include "AccessibleRoles.h"
-#include "MessagePanel.h"
+#include "OpenOverWindow.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QAbstractButton>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,9 +34,7 @@ void Announcer::Carry(QAbstractButton& ok) {
 
 void Announcer::Deliver() {
     sameAction_ = false;
-    if (waiting_.isEmpty() || !window_->isActiveWindow() || QApplication::activeModalWidget() ||
-        MessagePanel::IsOpenIn(window_))
-        return;
+    if (waiting_.isEmpty() || !window_->isActiveWindow() || MessageOpen(window_)) return;
     notification_->setAccessibleName(waiting_);
     waiting_.clear();
     statusBar_->show();

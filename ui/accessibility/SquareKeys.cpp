@@ -1,5 +1,7 @@
 #include "SquareKeys.h"
 
+#include "OpenOverWindow.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -24,34 +26,58 @@ bool OnlyModifies(int key) {
     }
 }
 
+bool Typing(const QKeyEvent& press) {
+    return (press.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
+
 }  // namespace
+
+QChar TypedCharacter(const QKeyEvent& press) {
+    const QString text = press.text();
+    if (!Typing(press) || text.size() != 1 || !text.at(0).isPrint() || text.at(0).isSpace()) return {};
+    return text.at(0);
+}
 
 SquareKeys::SquareKeys(QWidget* window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
 
 bool SquareKeys::eventFilter(QObject* watched, QEvent* event) {
-    // A key goes first to the window system's window, then to the focused widget.
+    // A key goes first to the window system's window, then to the focused widget and,
+    // while none takes it, to each widget above it: only a widget's first sight of it
+    // counts, and every key taken here goes no further.
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const auto* press = static_cast<const QKeyEvent*>(event);
     const int key = press->key();
     if (OnlyModifies(key)) return false;
 
     const auto* target = static_cast<const QWidget*>(watched);
-    const bool ours = target->window() == window_ && window_->isActiveWindow() &&
-                      !QApplication::activeModalWidget() && !QApplication::activePopupWidget() &&
+    const bool ours = target->window() == window_ && window_->isActiveWindow() && !MessageOrMenuOpen(window_) &&
                       !qobject_cast<const QMenuBar*>(target);
-    // Shift is for the capital letters (and for the digits of some keyboards).
-    const bool plain = (press->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
-    if (ours && plain && key >= Qt::Key_A && key <= Qt::Key_H) {
-        column_ = key - Qt::Key_A;
+    // Shift is for the capital letters and the signs, and for the digits of some
+    // keyboards; AltGr for the signs of others.
+    const QChar letter = letter_;
+    letter_ = QChar();
+    if (!ours || !Typing(*press)) return false;
+
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        letter_ = QChar(u'a' + (key - Qt::Key_A));
         return true;
     }
-    if (ours && plain && key >= Qt::Key_1 && key <= Qt::Key_8 && column_ >= 0) {
-        const auto index = static_cast<i16>(8 * (key - Qt::Key_1) + column_);
-        column_ = -1;
-        emit typed(index);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9 && !letter.isNull()) {
+        const int column = letter.unicode() - u'a';
+        const int row = key - Qt::Key_1;
+        if (column < 8 && row >= 0 && row < 8) emit typed(static_cast<i16>(8 * row + column));
+        else emit noSquare(QString(letter) + QChar(u'0' + (key - Qt::Key_0)));
         return true;
     }
-    column_ = -1;
+    const QChar typed = TypedCharacter(*press);
+    if (typed == u'?') {
+        emit askedPosition();
+        return true;
+    }
+    if (!typed.isNull()) {
+        emit unusedKey(typed);
+        return true;
+    }
     return false;
 }
 

@@ -2,7 +2,7 @@
 // interfaces, the ones its AT-SPI bridge serves: the squares by place and face, a Legal
 // square never told from an empty one, the turn indicator, the captions and the
 // commands' enabled states, through a whole game's worth of changes. a11y_xvfb.sh reads
-// a few of them over AT-SPI itself, with the message boxes.
+// a few of them over AT-SPI itself, with a message.
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -32,7 +32,7 @@ class AccessibilityTest : public QObject {
 
     QString Name(const QString& control) const { return NameOf(fixture->Find<QObject>(control)); }
     QString Square(int index) const { return Name(QStringLiteral("imgChess%1").arg(index)); }
-    // Plays `squares` by clicking them; the boxes they bring must have been declared.
+    // Plays `squares` by clicking them; the messages they bring must have been declared.
     void Play(std::initializer_list<int> squares) {
         for (int index : squares)
             QTest::mouseClick(fixture->Find<QWidget>(QStringLiteral("imgChess%1").arg(index)), Qt::LeftButton);

@@ -1,8 +1,10 @@
-// What a screen reader is given after an action: the utterance, as the name of a
-// notification in a status bar, shown (which is what a screen reader speaks) once the
-// action is over and the main window active, the focus left where it was and nothing
-// left on screen; or, for a message box opened by the same action, the box's OK button
-// describing it. a11y_orca.py hears the same through the real screen reader.
+// What a screen reader is given at the start and after an action: the utterance, as
+// the name of a notification in a status bar, shown (which is what a screen reader
+// speaks) once the window is up or the action is over and the main window active, the
+// focus left where it was and nothing left on screen; or, for a message opened by the
+// same action, the message's OK button describing it. a11y_orca.py hears the same
+// through the real screen reader.
+#include "Heard.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -15,28 +17,11 @@
 
 using namespace zellan;
 
-namespace {
-
-// Keeps the name of the widget it watches each time the widget is shown.
-class ShowWatch : public QObject {
-public:
-    QStringList shown;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) shown << static_cast<QWidget*>(watched)->accessibleName();
-        return false;
-    }
-};
-
-}  // namespace
-
 class SpokenTest : public QObject {
     Q_OBJECT
 
     std::optional<WindowFixture> fixture;
-    ShowWatch notification;
-    const QStringList& spoken = notification.shown;
+    std::optional<Heard> heard;
     // Messages seen, as "text | description of OK".
     QStringList boxes;
 
@@ -57,8 +42,9 @@ class SpokenTest : public QObject {
     }
 
 private slots:
+    // The window as the program shows it. The start is heard once the window is active,
+    // where the game stands, and nothing else with it.
     void init() {
-        notification.shown.clear();
         boxes.clear();
         fixture.emplace();
         auto* statusBar = fixture->Find<QWidget>("announcer");
@@ -67,12 +53,21 @@ private slots:
         QCOMPARE(inside.size(), 1);
         QCOMPARE(QAccessible::queryAccessibleInterface(statusBar)->role(), QAccessible::StatusBar);
         QCOMPARE(QAccessible::queryAccessibleInterface(inside.first())->role(), QAccessible::Notification);
-        inside.first()->installEventFilter(&notification);
+        heard.emplace(fixture->window.get());
         fixture->window->Load();
+        QTest::qWait(20);
+        QCOMPARE(heard->said, QStringList());
         fixture->window->ShowCentred();
         QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
+        QTRY_COMPARE(heard->said, QStringList{"Black to move. Black 2, White 2."});
+        QTest::qWait(20);
+        QCOMPARE(heard->said.size(), 1);
+        heard->said.clear();
     }
-    void cleanup() { fixture.reset(); }
+    void cleanup() {
+        heard.reset();
+        fixture.reset();
+    }
 
     void eachActionIsSpokenWhereTheFocusStays();
     void anUtteranceWaitsForTheWindowToBeActive();
@@ -80,25 +75,31 @@ private slots:
     void aBoxOfALaterActionDoesNotCarryAnEarlierUtterance();
 };
 
-// A typed move, a clicked one, Undo and New Game are each heard once, when the action
-// is over; the focus stays on Hint and the announcer is never left on screen.
+// A typed move, a clicked one, Hint, "?", Undo and New Game are each heard once, when
+// the action is over. The focus stays where the player left it, on New Game, not on
+// Hint, where it would fall back; the announcer is never left on screen.
 void SpokenTest::eachActionIsSpokenWhereTheFocusStays() {
-    QWidget* focused = QApplication::focusWidget();
-    QCOMPARE(focused->objectName(), QStringLiteral("cmdHint"));
-    QTest::qWait(20);
-    QCOMPARE(spoken, QStringList());  // the first display says nothing
+    QWidget* focused = fixture->Find<QWidget>("cmdNewGame");
+    focused->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focused);
 
     Type("e3");
-    QTRY_COMPARE(spoken, QStringList{"e3, Black. White to move. Black 4, White 1."});
+    QTRY_COMPARE(heard->said, QStringList{"e3, Black, turns e4. White to move. Black 4, White 1."});
     Click("imgChess21");
-    QTRY_COMPARE(spoken.size(), 2);
+    QTRY_COMPARE(heard->said.size(), 2);
+    fixture->Find<QAction>("mnuHint")->trigger();
+    QTRY_COMPARE(heard->said.size(), 3);
+    Type("?");
+    QTRY_COMPARE(heard->said.size(), 4);
     fixture->Find<QAction>("mnuUndo")->trigger();
-    QTRY_COMPARE(spoken.size(), 3);
+    QTRY_COMPARE(heard->said.size(), 5);
     fixture->Find<QAction>("mnuNewGame")->trigger();
-    QTRY_COMPARE(spoken.size(), 4);
-    QCOMPARE(spoken.mid(1), (QStringList{"f3, White. Black to move. Black 3, White 3.",
-                                         "f3 taken back. White to move. Black 4, White 1.",
-                                         "New game. Black to move. Black 2, White 2."}));
+    QTRY_COMPARE(heard->said.size(), 6);
+    QCOMPARE(heard->said.mid(1),
+             (QStringList{"f3, White, turns e4. Black to move. Black 3, White 3.", "Black can play g3, f4, c5, d6.",
+                          "Black to move. Black 3, White 3. Black has e3, d4, e5. White has f3, e4, d5.",
+                          "f3 taken back. White to move. Black 4, White 1.",
+                          "New game. Black to move. Black 2, White 2."}));
     QCOMPARE(QApplication::focusWidget(), focused);
     QVERIFY(!fixture->Find<QWidget>("announcer")->isVisible());
     QCOMPARE(boxes, QStringList());
@@ -110,30 +111,30 @@ void SpokenTest::anUtteranceWaitsForTheWindowToBeActive() {
     OpenHowToPlay();
     Click("imgChess20");
     QTest::qWait(50);
-    QCOMPARE(spoken, QStringList());
+    QCOMPARE(heard->said, QStringList());
     fixture->window->activateWindow();
-    QTRY_COMPARE(spoken, QStringList{"e3, Black. White to move. Black 4, White 1."});
+    QTRY_COMPARE(heard->said, QStringList{"e3, Black, turns e4. White to move. Black 4, White 1."});
 }
 
-// Replay's boxes each carry their step; nothing else is heard, and the box that ends
-// the replay carries nothing.
+// Replay's messages each carry their step; nothing else is heard, and the message that
+// ends the replay carries nothing.
 void SpokenTest::replayStepsAreSpokenByTheirBoxes() {
     Click("imgChess20");
-    QTRY_COMPARE(spoken.size(), 1);
+    QTRY_COMPARE(heard->said.size(), 1);
     Click("imgChess21");
-    QTRY_COMPARE(spoken.size(), 2);
+    QTRY_COMPARE(heard->said.size(), 2);
     ExpectBox("Move", "Move 1");
     ExpectBox("Move", "Move 2");
     ExpectBox("Move", "End of replay.");
     Click("cmdReplay");
-    QCOMPARE(boxes, (QStringList{"Move 1 | e3, Black. White to move. Black 4, White 1.",
-                                 "Move 2 | f3, White. Black to move. Black 3, White 3.", "End of replay. | "}));
+    QCOMPARE(boxes, (QStringList{"Move 1 | e3, Black, turns e4. White to move. Black 4, White 1.",
+                                 "Move 2 | f3, White, turns e4. Black to move. Black 3, White 3.", "End of replay. | "}));
     QTest::qWait(50);
-    QCOMPARE(spoken.size(), 2);
+    QCOMPARE(heard->said.size(), 2);
 }
 
-// An utterance still waiting is not handed to the box of a later action: the box says
-// only its own message, and the utterance is heard once the window is active.
+// An utterance still waiting is not handed to the message of a later action: it says
+// only its own text, and the utterance is heard once the window is active.
 void SpokenTest::aBoxOfALaterActionDoesNotCarryAnEarlierUtterance() {
     OpenHowToPlay();
     Click("imgChess20");
@@ -142,7 +143,7 @@ void SpokenTest::aBoxOfALaterActionDoesNotCarryAnEarlierUtterance() {
     Click("imgChess27");
     QCOMPARE(boxes, QStringList{"It's not a empty square. | "});
     fixture->window->activateWindow();
-    QTRY_COMPARE(spoken, QStringList{"e3, Black. White to move. Black 4, White 1."});
+    QTRY_COMPARE(heard->said, QStringList{"e3, Black, turns e4. White to move. Black 4, White 1."});
 }
 
 QTEST_MAIN(SpokenTest)

@@ -1,17 +1,17 @@
 #!/usr/bin/python3
 """What a blind player hears: the real program under the real screen reader.
 
-usage: a11y_orca.py HARNESS_FOLDER ZELLAN
+usage: a11y_orca.py ZELLAN
 
-Plays the start of a game through hear.py in HARNESS_FOLDER, the headless Orca
-harness (it runs Debian's Orca 43 on an X server of its own and writes down what Orca
-speaks): eight typed moves, the last leaving Black without a square, the message box
-answered, Black's pass with Tab and Space, a typed move of White's, Undo, and the first
-two steps of Replay. After each action the words Orca speaks are checked: the
-utterance of the move, pass, Undo or Replay step, spoken where the player left the
-focus, after any message box of the action.
-
-Exits 77 (reported as skipped) when the harness is not there.
+Plays through screen-reader/hear.py, beside this file, which runs Debian's Orca 43 on
+an X server of its own and writes down what Orca speaks. After each action the words
+Orca speaks are checked, each utterance word for word: the start, Hint, "?", moves
+with the discs they turn (one of them in two directions), menus closed with Escape,
+by choosing an item and by a click elsewhere, with typed squares after them, a message
+and a pass,
+Hint for a side that must pass, Undo and the first two steps of Replay. From the
+first move on, the focus is on New Game, not on Hint, where it would fall back: the
+utterances must leave it there.
 """
 import json
 import os
@@ -19,39 +19,57 @@ import subprocess
 import sys
 import tempfile
 
-SKIPPED = 77
+HEAR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screen-reader", "hear.py")
 
 # (action, what Orca says after it: every line listed, in this order, among its
-# utterances; a line starting with "!" must not be said).
+# utterances; a line starting with "!" must not be said). "program start" is what
+# Orca says as the window comes up.
+START = ["Zellan frame.", "Hint push button.", "Black to move. Black 2, White 2."]
 STEPS = [
-    ("type:e3", ["e3, Black. White to move. Black 4, White 1."]),
-    ("type:f3", ["f3, White. Black to move. Black 3, White 3."]),
-    ("type:g3", ["g3, Black. White to move. Black 5, White 2."]),
-    ("type:g2", ["g2, White. Black to move. Black 4, White 4."]),
-    ("type:c5", ["c5, Black. White to move. Black 6, White 3."]),
-    ("type:h3", ["h3, White. Black to move. Black 5, White 5."]),
-    ("type:h1", ["h1, Black. White to move. Black 9, White 2."]),
-    # The box comes first and is read as always; the move is told once it is closed,
-    # after the focus is back on Hint.
+    ("key:space", ["Black can play e3, f4, c5, d6."]),
+    ("type:?", ["Black to move. Black 2, White 2. Black has d4, e5. White has e4, d5."]),
+    ("key:Tab", ["New Game push button."]),
+    ("type:d6", ["d6, Black, turns d5. White to move. Black 4, White 1.", "!Hint push button."]),
+    ("type:e6", ["e6, White, turns e5. Black to move. Black 3, White 3."]),
+    ("type:f5", ["f5, Black, turns e5. White to move. Black 5, White 2."]),
+    ("type:c4", ["c4, White, turns d4, d5. Black to move. Black 3, White 5."]),
+    # Down the column and down the diagonal.
+    ("type:d3", ["d3, Black, turns d4, e4, d5. White to move. Black 7, White 2."]),
+    # Space presses New Game: the utterances left the focus where it was.
+    ("key:space", ["New game. Black to move. Black 2, White 2."]),
+    # A menu closed with Escape, another by choosing an item: the typed square after
+    # them reaches the board.
+    ("type:d6", ["d6, Black, turns d5. White to move. Black 4, White 1."]),
+    ("key:alt+o", []),
+    ("key:Escape", ["New Game push button.", "!Option."]),
+    ("key:alt+g", []),
+    ("key:n", ["New Game push button.", "New game. Black to move. Black 2, White 2."]),
+    ("type:e3", ["e3, Black, turns e4. White to move. Black 4, White 1."]),
+    # A menu closed by a click elsewhere, on the turn indicator.
+    ("key:alt+h", []),
+    ("click:560,60", ["New Game push button."]),
+    ("type:f3", ["f3, White, turns e4. Black to move. Black 3, White 3."]),
+    ("type:g3", ["g3, Black, turns f3. White to move. Black 5, White 2."]),
+    ("type:g2", ["g2, White, turns f3. Black to move. Black 4, White 4."]),
+    ("type:c5", ["c5, Black, turns d5. White to move. Black 6, White 3."]),
+    ("type:h3", ["h3, White, turns g3. Black to move. Black 5, White 5."]),
+    ("type:h1", ["h1, Black, turns g2, f3, e4. White to move. Black 9, White 2."]),
+    # The message comes first and is read as always; the move is told once it is answered,
+    # after the focus is back on New Game.
     ("type:f1", ["Black can't move! Please press the pass button!", "OK push button.",
-                 "!f1, White. Black must pass. Black 8, White 4."]),
-    ("key:Return", ["Hint push button.", "f1, White. Black must pass. Black 8, White 4."]),
+                 "!f1, White, turns g2. Black must pass. Black 8, White 4."]),
+    ("key:Return", ["New Game push button.", "f1, White, turns g2. Black must pass. Black 8, White 4."]),
+    ("key:Tab", ["Hint push button."]),
+    ("key:space", ["Black has no move and must pass."]),
     ("key:Tab", ["Pass push button."]),
     ("key:space", ["Black passes. White to move. Black 8, White 4."]),
-    ("type:c6", ["c6, White. Black to move. Black 5, White 8."]),
+    ("type:c6", ["c6, White, turns f3, e4, d5. Black to move. Black 5, White 8."]),
     # Pass went off and the focus on to Undo.
     ("key:space", ["c6 taken back. White to move. Black 8, White 4."]),
     # Replay: each step's box says the step, read with its OK button.
-    ("key:space", ["OK push button.", "e3, Black. White to move. Black 4, White 1."]),
-    ("key:Return", ["OK push button.", "f3, White. Black to move. Black 3, White 3."]),
+    ("key:space", ["OK push button.", "e3, Black, turns e4. White to move. Black 4, White 1."]),
+    ("key:Return", ["OK push button.", "f3, White, turns e4. Black to move. Black 3, White 3."]),
 ]
-
-
-def free_display():
-    for number in range(140, 200):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % number) and not os.path.exists("/tmp/.X%d-lock" % number):
-            return ":%d" % number
-    return ":139"
 
 
 def check(action, said, expected):
@@ -60,7 +78,7 @@ def check(action, said, expected):
     for line in expected:
         if line.startswith("!"):
             if line[1:] in said:
-                problems.append("%s: said too early: %s" % (action, line[1:]))
+                problems.append("%s: said when it should not be: %s" % (action, line[1:]))
             continue
         try:
             at = said.index(line, at) + 1
@@ -70,18 +88,13 @@ def check(action, said, expected):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    harness, program = sys.argv[1], os.path.abspath(sys.argv[2])
-    hear = os.path.join(harness, "hear.py")
-    if not os.path.isfile(hear):
-        print("a11y_orca: SKIPPED: no screen-reader harness at %s (set ZELLAN_SCREEN_READER_HARNESS)"
-              % os.path.abspath(harness))
-        return SKIPPED
+    program = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory() as folder:
         transcript = os.path.join(folder, "heard.json")
-        run = subprocess.run(["/usr/bin/python3", hear, program, "--display", free_display(), "--json", transcript,
+        run = subprocess.run(["/usr/bin/python3", HEAR, program, "--json", transcript,
                               "--actions", " ".join(action for action, _ in STEPS)],
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         print(run.stdout)
@@ -94,10 +107,7 @@ def main():
     said = {}
     for block in blocks:
         said.setdefault(block["action"], []).append([u["text"] for u in block["said"] if u["kind"] == "speak"])
-    problems = []
-    start = said.get("program start", [[]])[0]
-    if any("to move" in line for line in start):
-        problems.append("program start: the first display says where the game stands")
+    problems = check("program start", said.get("program start", [[]])[0], START)
     seen = {}
     for action, expected in STEPS:
         n = seen.get(action, 0)

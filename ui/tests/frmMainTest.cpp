@@ -432,7 +432,7 @@ void frmMainTest::messagesShowTheirOwnIcon_data() {
                                BlackBlocked, BlackWins, EndOfReplay};
 }
 
-// Every message of the game comes up on a real message box with its own icon: warning
+// Every message of the game comes up with its own icon: warning
 // when a side can't move, none for the winner, information for all the others.
 void frmMainTest::messagesShowTheirOwnIcon() {
     QFETCH(QString, steps);

@@ -15,12 +15,13 @@ const char* const Rules =
     "moves again, but it may be turned over, and then it shows the other colour.\n"
     "\n"
     "A move is allowed only if it captures at least one of the opponent's discs. To move, click the square you "
-    "choose, or type its name: its column letter a to h, then its row 1 to 8 from the top (d6). If you are not "
-    "sure where you can play, choose Hint and the program marks every square where a legal move can be made. A "
-    "disc, or an unbroken line of discs of one colour, is captured when it becomes enclosed at both ends by discs "
-    "of the opponent, one of which is the disc just placed. Captures run along rows, columns and diagonals, in any "
-    "of the eight directions from the new disc, and one move may capture in several directions at once. Every "
-    "captured disc is turned over to the colour of the player who captured it.";
+    "choose, or type its name: its column letter a to h, then its row 1 to 8 from the top (d6); with a screen "
+    "reader, type ? to hear the whole position. If you are not sure where you can play, choose Hint and the "
+    "program marks every square where a legal move can be made. A disc, or an unbroken line of discs of one "
+    "colour, is captured when it becomes enclosed at both ends by discs of the opponent, one of which is the disc "
+    "just placed. Captures run along rows, columns and diagonals, in any of the eight directions from the new "
+    "disc, and one move may capture in several directions at once. Every captured disc is turned over to the "
+    "colour of the player who captured it.";
 
 }  // namespace
 

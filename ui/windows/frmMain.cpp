@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "ImageControl.h"
 #include "JournalGuard.h"
+#include "MenuKeys.h"
 #include "MessagePanel.h"
 #include "PictureButton.h"
 #include "Pictures.h"
@@ -83,8 +84,12 @@ frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
     BuildControls(pictures, heavy);
     BuildMenus();
     announcer_ = new Announcer(this);
-    connect(new SquareKeys(this), &SquareKeys::typed, this,
+    auto* keys = new SquareKeys(this);
+    connect(keys, &SquareKeys::typed, this,
             [this](i16 index) { RunGuarded(*this, [&] { flow_.imgChess_Click(index); }); });
+    connect(keys, &SquareKeys::askedPosition, this, [this] { flow_.TellPosition(); });
+    connect(keys, &SquareKeys::noSquare, this, [this](const QString& name) { flow_.TellNoSquare(name.toStdString()); });
+    connect(keys, &SquareKeys::unusedKey, this, [this](const QString& key) { flow_.TellUnusedKey(key.toStdString()); });
     // The client area is fixed at 610 x 448 px; the window is that plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -220,6 +225,11 @@ void frmMain::BuildMenus() {
     forward(mnuPass, &GameFlow::mnuPass_Click);
     connect(mnuHowToPlay, &QAction::triggered, this, [this] { help_.ShowHowToPlay(this); });
     connect(mnuAboutZellan, &QAction::triggered, this, [this] { help_.ShowAbout(this); });
+
+    connect(new MenuKeys(menuBar()), &MenuKeys::unavailable, this, [this](const QAction* item) {
+        for (const Command command : {Command::Undo, Command::Replay, Command::Pass, Command::Hint})
+            if (CommandControls(command).second == item) flow_.TellUnavailable(command);
+    });
 }
 
 void frmMain::Load() { flow_.Form_Load(); }

@@ -5,8 +5,9 @@
 // The window is thin: it draws what the game flow tells it through Screen and hands
 // every click on a square, a button or a menu item of the game to the flow, through
 // RunGuarded (JournalGuard.h) so that a journal failure ends the program. A square's
-// name typed on the keyboard (SquareKeys) is handed on as a click on that square; the
-// flow's utterances reach a screen reader through the Announcer.
+// name typed on the keyboard (SquareKeys) is handed on as a click on that square, and
+// the other keys a listening player types (SquareKeys, MenuKeys) to the flow's answers;
+// the flow's utterances reach a screen reader through the Announcer.
 #pragma once
 
 #include "GameFlow.h"
