@@ -112,9 +112,6 @@ desktop_start() {
             },
         };
     })()" >/dev/null || fail "the shell took no test script"
-    # A new virtual keyboard's first key can be lost while XWayland takes its keymap:
-    # a Shift pressed now, before any program runs, takes that turn.
-    shell_eval "global.zellanTest.key(imports.gi.Clutter.KEY_Shift_L)" >/dev/null
 }
 
 desktop_launch() {

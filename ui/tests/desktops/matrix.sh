@@ -326,7 +326,18 @@ expect_message() {
         cp "$work/screen.png" "$artefacts/changed-$((${#measured[@]}))-$kind.png"
         fault "the message \"$message\" changed $(squares_text "$changed") of the board (screenshot changed-${#measured[@]}-$kind.png)"
     fi
+    answer "$message"
+}
+# Answers message $1 with Return: it goes, or makes way for the next one.
+answer() {
+    local tries
     desktop_return
+    for ((tries = 0; tries < 100; tries++)); do
+        [ "$(ask shown)" != "$1" ] && return 0
+        sleep 0.05
+    done
+    desktop_screenshot "$artefacts/unanswered.png"
+    fail "Return did not answer the message \"$1\" (screenshot unanswered.png)"
 }
 measured=()
 
@@ -363,12 +374,8 @@ answer=$(ask message "$message")
 [ "$answer" != none ] || fail "no message after the last move"
 shoot_settled
 cp "$work/screen.png" "$work/over-up.png"
-desktop_return
-# Answered: the message goes, and the board stays as it was.
-for ((tries = 0; tries < 100; tries++)); do
-    [ "$(ask shown)" = none ] && break
-    sleep 0.05
-done
+# Answered, the message goes and the board stays as it was.
+answer "$answer"
 shoot_settled
 crop_board "$work/screen.png" "$work/p11.rgb"
 message=
