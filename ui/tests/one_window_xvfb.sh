@@ -160,7 +160,7 @@ for round in new existing; do
     second=$STARTED
     # One of them shows the window; the other ends, with status 0.
     for ((tries = 0; tries < 300; tries++)); do
-        kill -0 "$first" 2>/dev/null && kill -0 "$second" 2>/dev/null || break
+        if ! kill -0 "$first" 2>/dev/null || ! kill -0 "$second" 2>/dev/null; then break; fi
         sleep 0.05
     done
     ((tries < 300)) || fail "$round journal: both starts still run, with windows $(windows_titled Zellan | tr '\n' ' ')"

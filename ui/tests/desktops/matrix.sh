@@ -261,7 +261,7 @@ shoot_board() {
 # The screen in $work/screen.png once the compositor shows what the game drew: two
 # screenshots in a row alike (below the top 40 rows, where GNOME's clock ticks).
 shoot_settled() {
-    local tries previous= now
+    local tries previous="" now
     for ((tries = 0; tries < 20; tries++)); do
         desktop_screenshot "$work/screen.png"
         shots=$((shots + 1))
