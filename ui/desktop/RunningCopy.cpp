@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDeadlineTimer>
 #include <QEvent>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -65,6 +63,32 @@ quint32 UserTimeOf(const QByteArray& startupId) {
     return ok ? time : 0;
 }
 
+// The X server's time now: that of a change to a property of a window of our own, on a
+// connection of our own (Qt reads the events of its connection on a thread of its
+// own). 0 when the server cannot be reached.
+quint32 ServerTimeNow() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    quint32 time = 0;
+    if (xcb_connection_has_error(connection) == 0) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const xcb_window_t window = xcb_generate_id(connection);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(connection, 0, window, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                            nullptr);
+        xcb_flush(connection);
+        while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+            const bool changed = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+            if (changed) time = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
+            std::free(event);
+            if (changed) break;
+        }
+    }
+    xcb_disconnect(connection);
+    return time;
+}
+
 // _NET_ACTIVE_WINDOW from an application (source 1), at the user's time.
 void RequestActivation(xcb_connection_t* connection, xcb_window_t window, quint32 time) {
     xcb_client_message_event_t event{};
@@ -102,6 +126,12 @@ void EndLaunchFeedback(xcb_connection_t* connection, xcb_window_t window, const 
     }
 }
 
+// The Wayland activation token of a launch: KDE gives it as such, GNOME as the startup id.
+QString TokenOf(const QVariantMap& launchData) {
+    const QString token = launchData.value(kActivationTokenKey).toString();
+    return token.isEmpty() ? launchData.value(kStartupIdKey).toString() : token;
+}
+
 }  // namespace
 
 QVariantMap RunningCopy::LaunchData() {
@@ -113,26 +143,26 @@ QVariantMap RunningCopy::LaunchData() {
     return data;
 }
 
-bool RunningCopy::BringToFront(const QVariantMap& launchData) {
+void RunningCopy::HandOnLaunchToken(const QVariantMap& launchData) {
+    if (QGuiApplication::platformName() != QStringLiteral("wayland") || qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"))
+        return;
+    if (const QString token = TokenOf(launchData); !token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+}
+
+RunningCopy::Answer RunningCopy::BringToFront(const QVariantMap& launchData) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString name = BusName();
-    if (!bus.isConnected() || name.isEmpty()) return false;
+    if (!bus.isConnected() || name.isEmpty()) return Answer::None;
     QDBusMessage call = QDBusMessage::createMethodCall(name, kPath, kInterface, QStringLiteral("Activate"));
     call << launchData;
     call.setAutoStartService(false);
-    const QDeadlineTimer deadline(3000);
-    for (;;) {
-        const QDBusMessage reply = bus.call(call, QDBus::Block, static_cast<int>(deadline.remainingTime()) + 1);
-        if (reply.type() == QDBusMessage::ReplyMessage) return true;
-        // A copy takes its name once its window is painted: one that opened the journal
-        // a moment ago is given that moment. An error or no answer ends the wait.
-        const QString error = reply.errorName();
-        if ((error != QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown") &&
-             error != QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner")) ||
-            deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
+    if (reply.type() == QDBusMessage::ReplyMessage) return Answer::Fronted;
+    const QString error = reply.errorName();
+    if (error == QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown") ||
+        error == QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"))
+        return Answer::NotYet;
+    return Answer::None;
 }
 
 void RunningCopy::AnswerOnceShown(QWidget& window) {
@@ -176,7 +206,12 @@ void RunningCopy::Activate(const QVariantMap& platformData) {
     if (x11 != nullptr) {
         xcb_connection_t* connection = x11->connection();
         const auto window = static_cast<xcb_window_t>(window_.winId());
-        if (const quint32 time = UserTimeOf(startupId); time != 0)
+        // A launch that gave no time (KDE on Wayland gives a Wayland token alone, a
+        // terminal gives nothing) happened a moment ago, after whatever the player did
+        // in the window now active: its time is now.
+        quint32 time = UserTimeOf(startupId);
+        if (time == 0) time = ServerTimeNow();
+        if (time != 0)
             RequestActivation(connection, window, time);
         else
             window_.activateWindow();
@@ -185,8 +220,7 @@ void RunningCopy::Activate(const QVariantMap& platformData) {
         return;
     }
     // Wayland: Qt activates with the token it finds in the environment, and takes it out.
-    if (const QString token = platformData.value(kActivationTokenKey).toString(); !token.isEmpty())
-        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    if (const QString token = TokenOf(platformData); !token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     window_.activateWindow();
 }
 

@@ -1,0 +1,41 @@
+// The desktop session as the program finds it before Qt starts, and what it settles
+// from it while Qt can still be told: the platform the game runs on, and where the
+// session bus is. Call PrepareForQt() first thing in main, before the QApplication is
+// made and before any thread is started (it changes the environment).
+//
+// The platform. Where the player has set QT_QPA_PLATFORM, it is theirs. Otherwise, in
+// a Wayland session Qt 6.4 runs on Wayland whenever its Wayland plugin is installed.
+// The game runs on X11 (XWayland) instead
+//   - under GNOME: mutter draws no title bars for Wayland windows, and Qt 6.4 then
+//     draws one of its own, unlike every other window of the desktop and with a
+//     maximise button on our fixed-size window;
+//   - where the plugin is missing: Qt would try it first and print that it could not
+//     find it at every start.
+// Both only where there is an X display to run on.
+//
+// The session bus. Without DBUS_SESSION_BUS_ADDRESS, libdbus looks for
+// $XDG_RUNTIME_DIR/bus and, where there is none, starts a bus of its own for the X
+// display (dbus-launch --autolaunch, with dbus-x11 installed): seconds before the
+// first call returns, for Qt's screen-reader bridge and for RunningCopy alike, and a
+// bus left behind. The address is set to that one place, so that a session without a
+// bus is found to have none at once.
+#pragma once
+
+#include <string>
+
+namespace zellan {
+
+struct SessionFacts {
+    std::string platformSet;     // QT_QPA_PLATFORM, as the player set it
+    std::string sessionType;     // XDG_SESSION_TYPE
+    std::string currentDesktop;  // XDG_CURRENT_DESKTOP, a list separated by colons
+    bool x11Display = false;     // DISPLAY names a display
+    bool waylandPlugin = false;  // Qt's Wayland platform plugin is installed
+};
+
+// The platform to set in QT_QPA_PLATFORM, or empty to leave the choice to Qt.
+std::string ChoosePlatform(const SessionFacts& facts);
+
+void PrepareForQt();
+
+}  // namespace zellan

@@ -1,0 +1,135 @@
+# The desktop driver for KWin 5.27 (see matrix.sh): kwin_x11 on an Xvfb of our own, or
+# kwin_wayland on a virtual output with its own XWayland. KWin tells its windows and
+# the active one to a script loaded over D-Bus, and takes screenshots (ScreenShot2).
+# Under kwin_x11 the test clicks and types with xdotool and launches with a startup id,
+# as Plasma's launcher does on X11; under kwin_wayland it uses kwin_client (KWin's fake
+# input, and the activation token Plasma's launcher asks for on Wayland).
+# shellcheck shell=bash
+# shellcheck source=openbox.sh
+source "$here/openbox.sh"  # start_xvfb and wait_window_manager
+
+kwin_mode=${desktop#kwin-}
+
+desktop_start() {
+    export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=$kwin_mode KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1
+    # No animations: a screenshot shows the desktop at rest.
+    printf '[KDE]\nAnimationDurationFactor=0\n' >"$XDG_CONFIG_HOME/kdeglobals"
+    # KWin serves its fake input and counts a token as the shell's only for a program
+    # whose desktop file asks for them, as Plasma's shell does.
+    mkdir -p "$work/usr/share/applications"
+    printf '%s\n' '[Desktop Entry]' 'Type=Application' 'Name=Zellan tests' 'NoDisplay=true' \
+        "Exec=$work/kwin_client" 'X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input,org_kde_plasma_window_management' \
+        >"$work/usr/share/applications/zellan-kwin-client.desktop"
+    if [ "$kwin_mode" = x11 ]; then
+        start_xvfb "$1" "$2"
+        kwin_x11 >"$work/kwin.log" 2>&1 &
+        wait_window_manager kwin
+    else
+        unset DISPLAY
+        # The package's binary carries a file capability (cap_sys_resource) that this
+        # kind of machine refuses to run; a copy carries none.
+        cp /usr/bin/kwin_wayland "$work/kwin_wayland"
+        printf '#!/bin/sh\nprintf %%s "$DISPLAY" >%s/kwin-display\n' "$work" >"$work/kwin-ready"
+        chmod +x "$work/kwin-ready"
+        "$work/kwin_wayland" --virtual --xwayland --width "$1" --height "$2" --socket wayland-0 --no-lockscreen \
+            --no-global-shortcuts --no-kactivities "$work/kwin-ready" >"$work/kwin.log" 2>&1 &
+        # KWin starts the programs named on its command line once its XWayland runs.
+        local tries
+        for ((tries = 0; tries < 300; tries++)); do
+            [ -s "$work/kwin-display" ] && break
+            sleep 0.1
+        done
+        [ -s "$work/kwin-display" ] || fail "kwin_wayland did not start: $(tail -n 5 "$work/kwin.log")"
+        export WAYLAND_DISPLAY=wayland-0 DISPLAY
+        DISPLAY=$(cat "$work/kwin-display")
+        # kwin_client, for the whole session, answering through two pipes.
+        mkfifo "$work/hand.in" "$work/hand.out"
+        "$work/kwin_client" <"$work/hand.in" >"$work/hand.out" 2>"$work/kwin_client.log" &
+        exec {HAND_IN}>"$work/hand.in" {HAND_OUT}<"$work/hand.out"
+    fi
+}
+# Has kwin_client do $*, and prints its answer.
+hand() {
+    local answer
+    echo "$*" >&"$HAND_IN"
+    read -r answer <&"$HAND_OUT" || fail "kwin_client ended: $(cat "$work/kwin_client.log")"
+    echo "$answer"
+}
+
+# Runs KWin script $1 and prints what it printed (console.log), once it has.
+kwin_script() {
+    local mark file id tries
+    mark=zellan-test-$(date +%s%N)
+    file=$work/$mark.js
+    printf '%s\nconsole.log("%s end");\n' "${1//console.log(/console.log(\"$mark\", }" "$mark" >"$file"
+    id=$(gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.loadScript \
+        "$file" "$mark" | grep -o '[0-9]\+')
+    gdbus call --session --dest org.kde.KWin --object-path "/$id" --method org.kde.kwin.Script.run >/dev/null
+    for ((tries = 0; tries < 100; tries++)); do
+        grep -q "^js: $mark end" "$work/kwin.log" && break
+        sleep 0.02
+    done
+    gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.unloadScript \
+        "$mark" >/dev/null
+    rm -f "$file"
+    sed -n "s/^js: $mark //p" "$work/kwin.log" | grep -v '^end$'
+}
+
+desktop_launch() {
+    local name=$1 token
+    shift
+    if [ "$kwin_mode" = x11 ]; then
+        run_exec_line "$name" "DESKTOP_STARTUP_ID=zellan-test-${name}_TIME$(x11_time)" "$@"
+    else
+        token=$(hand token org.zellan.zellan)
+        run_exec_line "$name" "XDG_ACTIVATION_TOKEN=$token" "$@"
+    fi
+}
+desktop_launch_pid() { cat "$work/$1.pid"; }
+desktop_launch_status() { wait_exec_line "$1"; }
+desktop_launch_errors() { cat "$work/$1.err"; }
+desktop_launches_pending() { :; }
+# X11 windows are measured by their X server, which knows where their contents lie in
+# KWin's frame; a Wayland window's buffer is its contents (KWin draws its frame).
+desktop_windows() {
+    local kind x y w h
+    kwin_script "for (const w of workspace.clientList()) if (w.pid === $1) {
+            const b = w.bufferGeometry;
+            console.log(w.windowId ? 'x11' : 'wayland', b.x, b.y, b.width, b.height);
+        }" | while read -r kind x y w h; do
+        if [ "$kind" = wayland ]; then echo "$kind $x $y $w $h"; fi
+    done
+    x11_windows_of "$1"
+}
+desktop_look() {
+    kwin_script "for (const w of workspace.clientList()) if (w.pid === $1 && w.normalWindow)
+            console.log(w.noBorder ? 'no' : 'yes', w.maximizable ? 'yes' : 'no');" | head -n 1
+}
+desktop_active_pid() {
+    kwin_script "console.log(workspace.activeClient ? workspace.activeClient.pid : 0);"
+}
+desktop_click() {
+    if [ "$kwin_mode" = x11 ]; then xdotool mousemove --sync "$1" "$2" click 1; else hand click "$1" "$2" >/dev/null; fi
+}
+desktop_return() {
+    if [ "$kwin_mode" = x11 ]; then xdotool key --clearmodifiers Return; else hand key 28 >/dev/null; fi
+}
+# ScreenShot2 writes the picture's pixels into a pipe and tells their layout.
+desktop_screenshot() {
+    /usr/bin/python3 - "$1" <<'EOF' || fail "KWin took no screenshot"
+import os, subprocess, sys
+import dbus
+bus = dbus.SessionBus()
+screenshot = dbus.Interface(bus.get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2"), "org.kde.KWin.ScreenShot2")
+read_end, write_end = os.pipe()
+layout = screenshot.CaptureWorkspace({"native-resolution": True}, dbus.types.UnixFd(write_end))
+os.close(write_end)
+with os.fdopen(read_end, "rb") as pipe:
+    pixels = pipe.read()
+width, height, stride = int(layout["width"]), int(layout["height"]), int(layout["stride"])
+rows = b"".join(pixels[y * stride:y * stride + width * 4] for y in range(height))
+# QImage's 32-bit formats hold B, G, R, A in memory.
+subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "bgra:-", "-alpha", "off", sys.argv[1]],
+               input=rows, check=True)
+EOF
+}
