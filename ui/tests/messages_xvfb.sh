@@ -5,25 +5,14 @@
 # empty square that flanks nothing, White's and then Black's "can't move", the winner,
 # and each step of a Replay of that game, whose squares must be those seen when the
 # game was played. On a screen of 1280 x 1024 and one of 800 x 600, with no window
-# manager or under openbox. A screenshot of each kind is kept, per screen.
-# usage: messages_xvfb.sh ZELLAN ARTEFACT_FOLDER [openbox]
+# manager. A screenshot of each kind is kept, per screen.
+# usage: messages_xvfb.sh ZELLAN ARTEFACT_FOLDER
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=xvfb.sh
 source "$here/xvfb.sh"
 export ZELLAN=$1
 test_begin messages_xvfb "$2"
-manager=${3:-none}
-[ "$manager" = none ] || [ "$manager" = openbox ] || fail "unknown window manager $manager"
-WM_PID=
-stop_manager() {
-    if [ -n "$WM_PID" ]; then
-        kill "$WM_PID" 2>/dev/null || true
-        wait "$WM_PID" 2>/dev/null || true
-    fi
-    WM_PID=
-}
-trap 'stop_manager; xvfb_stop; rm -rf "$work"' EXIT
 
 # The squares of the last screenshot, as bytes, from the first square's top left to the
 # last one's bottom right.
@@ -74,7 +63,7 @@ check_message() {
     hidden=$(squares_changed "$work/position-$position.rgb")
     ((++messages))
     [ "$hidden" = 0 ] || fail "$screen: message $messages (with the $kind icon) changes $hidden squares of position $position"
-    if [ -n "$shot" ]; then import -display "$DISPLAY" -window root "$artefacts/$manager-$screen-$shot.png"; fi
+    if [ -n "$shot" ]; then import -display "$DISPLAY" -window root "$artefacts/$screen-$shot.png"; fi
     answer_message "$kind" || fail "$screen: message $messages"
 }
 
@@ -85,18 +74,6 @@ readonly MOVES=(43 42 20 21 41 12 14 34 4 13 6)
 messages=0
 for screen in 1280x1024 800x600; do
     XVFB_SCREEN="${screen}x24" xvfb_start
-    if [ "$manager" = openbox ]; then
-        # Its settings, cache and log stay in the scratch folder.
-        XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" \
-            openbox --sm-disable >/dev/null 2>&1 &
-        WM_PID=$!
-        for ((tries = 0; tries < 200; tries++)); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-            kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended at once"
-            sleep 0.05
-        done
-        ((tries < 200)) || fail "openbox did not start"
-    fi
     rm -rf "$work/game" && mkdir "$work/game"
     game_start "$work/game"
     game_wait_window
@@ -121,7 +98,7 @@ for screen in 1280x1024 800x600; do
     wait_message warning
     squares >"$work/under-message.rgb"
     ((++messages))
-    import -display "$DISPLAY" -window root "$artefacts/$manager-$screen-white-cannot-move.png"
+    import -display "$DISPLAY" -window root "$artefacts/$screen-white-cannot-move.png"
     answer_message warning
     keep_position 11
     hidden=$(squares_differ "$work/position-11.rgb" "$work/under-message.rgb")
@@ -145,7 +122,6 @@ for screen in 1280x1024 800x600; do
 
     choose_menu g e
     [ "$(game_wait_exit)" = 0 ] || fail "$screen: Exit did not end the game with status 0"
-    stop_manager
     xvfb_stop
 done
-echo "messages_xvfb ($manager): $messages messages, none changing a square; screenshots in $artefacts"
+echo "messages_xvfb: $messages messages, none changing a square; screenshots in $artefacts"

@@ -33,7 +33,8 @@ fail() { echo "$cell: $*" >&2; exit 1; }
 
 if [ -z "${ZELLAN_CELL_WORK:-}" ]; then
     readonly test_user=zellan-desktops
-    work=$(mktemp -d /tmp/zellan-desktop.XXXXXX)
+    # Not in /tmp, which the session gets a private one of.
+    work=$(mktemp -d /var/tmp/zellan-desktop.XXXXXX)
     trap 'rm -rf "$work"' EXIT
     chmod 755 "$work"
     cmake --install "$build" --prefix "$work/usr" >/dev/null
@@ -51,8 +52,13 @@ if [ -z "${ZELLAN_CELL_WORK:-}" ]; then
         chown -R "$test_user:" "$work" "$artefacts"
         # Mount and process namespaces: /run/systemd hidden (so gnome-shell does not
         # look for logind and a seat), and every process of the session ends with it.
+        # Its X servers, killed with it, leave their lock files behind: in a /tmp of its
+        # own, which goes with it too, for outside one server's lock names a process
+        # number of the namespace, which may be alive there, and mutter gives up after
+        # fifty displays taken.
         unshare --mount --propagation private --pid --fork --kill-child --mount-proc bash -c '
             if [ -d /run/systemd ]; then mount -t tmpfs -o mode=755 tmpfs /run/systemd; fi
+            mount -t tmpfs -o mode=1777 tmpfs /tmp && mkdir -m 1777 /tmp/.X11-unix
             exec setpriv --reuid="$1" --regid="$1" --init-groups \
                 env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 ZELLAN_CELL_WORK="$2" bash "$3" "${@:4}"
         ' matrix "$test_user" "$work" "${BASH_SOURCE[0]}" "$@" || status=$?
