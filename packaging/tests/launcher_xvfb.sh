@@ -19,12 +19,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../../ui/tests/xvfb.sh"
 build=$1
 test_begin launcher_xvfb "$2"
-BUS_PID=
-WM_PID=
 OTHER_PID=
 stop() {
-    local pid
-    for pid in $OTHER_PID $WM_PID $BUS_PID; do kill -CONT "$pid" 2>/dev/null || true; kill "$pid" 2>/dev/null || true; done
+    if [ -n "$OTHER_PID" ]; then kill -CONT "$OTHER_PID" 2>/dev/null || true; kill "$OTHER_PID" 2>/dev/null || true; fi
+    if [ -n "$GAME_PID" ]; then kill -CONT "$GAME_PID" 2>/dev/null || true; fi
     xvfb_stop
     rm -rf "$work"
 }
@@ -41,33 +39,8 @@ mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 state=$XDG_STATE_HOME/zellan
 
 XVFB_SCREEN=1280x1024x24 xvfb_start
-dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$work/bus"
-DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
-BUS_PID=$(sed -n 2p "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-WM_PID=$!
-for ((tries = 0; tries < 100; tries++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+session_start || fail "no desktop session"
 
-# The X server's time now, as a desktop puts the time of the click that launched a
-# program into its startup id: from the PropertyNotify of a change to the root window.
-server_time() {
-    xev -root -event property >"$work/xev-time" 2>&1 &
-    local watcher=$! tries
-    sleep 0.2
-    xprop -root -f _ZELLAN_TEST_TIME 8s -set _ZELLAN_TEST_TIME now
-    for ((tries = 0; tries < 50; tries++)); do
-        grep -q '_ZELLAN_TEST_TIME' "$work/xev-time" && break
-        sleep 0.05
-    done
-    kill "$watcher" 2>/dev/null || true
-    wait "$watcher" 2>/dev/null || true
-    grep -A1 '_ZELLAN_TEST_TIME' "$work/xev-time" | grep -o 'time [0-9]*' | head -n 1 | cut -d' ' -f2
-}
 launches=0
 # Runs the Exec line in the background from the home folder, as the menu does; its
 # process is LAUNCH_PID.

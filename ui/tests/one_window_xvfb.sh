@@ -21,11 +21,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xvfb.sh"
 export ZELLAN=$1
 test_begin one_window_xvfb "$2"
-BUS_PID=
 PIDS=()
 stop() {
     local pid
-    for pid in "${PIDS[@]}" $BUS_PID; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     xvfb_stop
     rm -rf "$work"
 }
@@ -34,32 +33,8 @@ trap stop EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 XVFB_SCREEN=1280x1024x24 xvfb_start
-dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$work/bus"
-DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
-BUS_PID=$(sed -n 2p "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-PIDS+=($!)
-for ((tries = 0; tries < 100; tries++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+session_start || fail "no desktop session"
 
-# The X server's time now, as a desktop puts the time of the click that launched a
-# program into its startup id.
-server_time() {
-    xev -root -event property >"$work/xev-time" 2>&1 &
-    local watcher=$! tries
-    sleep 0.2
-    xprop -root -f _ZELLAN_TEST_TIME 8s -set _ZELLAN_TEST_TIME now
-    for ((tries = 0; tries < 50; tries++)); do
-        grep -q _ZELLAN_TEST_TIME "$work/xev-time" && break
-        sleep 0.05
-    done
-    kill "$watcher" 2>/dev/null || true
-    wait "$watcher" 2>/dev/null || true
-    grep -A1 _ZELLAN_TEST_TIME "$work/xev-time" | grep -o 'time [0-9]*' | head -n 1 | cut -d' ' -f2
-}
 # Starts the game in folder $1 as a menu starts it, with the environment changes of env
 # given after it; its process is STARTED.
 start_in() {

@@ -8,6 +8,11 @@
 #   xvfb_start                start Xvfb -noreset on a free display; exports DISPLAY. Its
 #                             screen is $XVFB_SCREEN, 1024x768x24 unless set
 #   xvfb_stop                 stop the game (if running) and the X server
+#   session_start             a session bus and openbox of our own on the X server, as
+#                             a desktop gives them; exports DBUS_SESSION_BUS_ADDRESS;
+#                             BUS_PID and WM_PID are theirs (ended by xvfb_stop)
+#   server_time               the X server's time now, as a desktop writes the time of
+#                             the click that launched a program into its startup id
 #   game_start DIR            start $ZELLAN in folder DIR; GAME_PID is its process
 #   game_wait_window          wait for the main window; sets GAME_WINDOW, CLIENT_X, CLIENT_Y
 #   game_wait_exit            wait for the game to end; prints its exit status
@@ -46,6 +51,8 @@
 
 XVFB_PID=
 GAME_PID=
+BUS_PID=
+WM_PID=
 GAME_WINDOW=
 BOX_WINDOW=
 CLIENT_X=
@@ -103,9 +110,43 @@ xvfb_stop() {
         wait "$XVFB_PID" 2>/dev/null || true
     fi
     XVFB_PID=
+    local pid
+    for pid in $WM_PID $BUS_PID; do kill "$pid" 2>/dev/null || true; done
+    WM_PID= BUS_PID=
     if [ -n "$SHOT_RGB" ]; then rm -f "$SHOT_RGB"; fi
     SHOT_RGB=
     return 0
+}
+
+session_start() {
+    dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$work/bus" ||
+        { xvfb_fail "no session bus"; return; }
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
+    BUS_PID=$(sed -n 2p "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    WM_PID=$!
+    local tries
+    for ((tries = 0; tries < 100; tries++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    xvfb_fail "openbox did not start"
+}
+
+# From the PropertyNotify of a change made to the root window.
+server_time() {
+    xev -root -event property >"$work/xev-time" 2>&1 &
+    local watcher=$! tries
+    sleep 0.2
+    xprop -root -f _ZELLAN_TEST_TIME 8s -set _ZELLAN_TEST_TIME now
+    for ((tries = 0; tries < 50; tries++)); do
+        grep -q _ZELLAN_TEST_TIME "$work/xev-time" && break
+        sleep 0.05
+    done
+    kill "$watcher" 2>/dev/null || true
+    wait "$watcher" 2>/dev/null || true
+    grep -A1 _ZELLAN_TEST_TIME "$work/xev-time" | grep -o 'time [0-9]*' | head -n 1 | cut -d' ' -f2
 }
 
 game_start() {
