@@ -49,6 +49,9 @@
 #
 # Every function returns non-zero, with a line on stderr, when it fails.
 
+# shellcheck source=server_time.sh
+source "$(dirname "${BASH_SOURCE[0]}")/server_time.sh"
+
 XVFB_PID=
 GAME_PID=
 BUS_PID=
@@ -132,21 +135,6 @@ session_start() {
         sleep 0.05
     done
     xvfb_fail "openbox did not start"
-}
-
-# From the PropertyNotify of a change made to the root window.
-server_time() {
-    xev -root -event property >"$work/xev-time" 2>&1 &
-    local watcher=$! tries
-    sleep 0.2
-    xprop -root -f _ZELLAN_TEST_TIME 8s -set _ZELLAN_TEST_TIME now
-    for ((tries = 0; tries < 50; tries++)); do
-        grep -q _ZELLAN_TEST_TIME "$work/xev-time" && break
-        sleep 0.05
-    done
-    kill "$watcher" 2>/dev/null || true
-    wait "$watcher" 2>/dev/null || true
-    grep -A1 _ZELLAN_TEST_TIME "$work/xev-time" | grep -o 'time [0-9]*' | head -n 1 | cut -d' ' -f2
 }
 
 game_start() {

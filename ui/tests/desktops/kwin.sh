@@ -79,7 +79,7 @@ desktop_launch() {
     local name=$1 token
     shift
     if [ "$kwin_mode" = x11 ]; then
-        run_exec_line "$name" "DESKTOP_STARTUP_ID=zellan-test-${name}_TIME$(x11_time)" "$@"
+        run_exec_line "$name" "DESKTOP_STARTUP_ID=zellan-test-${name}_TIME$(server_time)" "$@"
     else
         token=$(hand token org.zellan.zellan)
         run_exec_line "$name" "XDG_ACTIVATION_TOKEN=$token" "$@"

@@ -92,22 +92,8 @@ dbus-daemon --session --fork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/b
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
 
 # X11 helpers, for the X11 desktops and for X11 windows under the Wayland ones.
-# The X server's time now, as a desktop writes the time of the click that launched a
-# program into its startup id: from the PropertyNotify of a change to the root window.
-x11_time() {
-    local file=$work/x11-time watcher
-    xev -root -event property >"$file" 2>&1 &
-    watcher=$!
-    sleep 0.2
-    xprop -root -f _ZELLAN_TEST_TIME 8s -set _ZELLAN_TEST_TIME now
-    for ((tries = 0; tries < 50; tries++)); do
-        grep -q _ZELLAN_TEST_TIME "$file" && break
-        sleep 0.05
-    done
-    kill "$watcher" 2>/dev/null || true
-    wait "$watcher" 2>/dev/null || true
-    grep -A1 _ZELLAN_TEST_TIME "$file" | grep -o 'time [0-9]*' | head -n 1 | cut -d' ' -f2
-}
+# shellcheck source=../server_time.sh
+source "$here/../server_time.sh"
 # The X11 windows of process $1 as "x11 X Y WIDTH HEIGHT" (their own area on the screen).
 x11_windows_of() {
     local id

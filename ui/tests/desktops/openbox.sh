@@ -33,7 +33,7 @@ desktop_start() {
 desktop_launch() {
     local name=$1
     shift
-    run_exec_line "$name" "DESKTOP_STARTUP_ID=zellan-test-${name}_TIME$(x11_time)" "$@"
+    run_exec_line "$name" "DESKTOP_STARTUP_ID=zellan-test-${name}_TIME$(server_time)" "$@"
 }
 desktop_launch_pid() { cat "$work/$1.pid"; }
 desktop_launch_status() { wait_exec_line "$1"; }
