@@ -33,8 +33,7 @@ fail() { echo "$cell: $*" >&2; exit 1; }
 
 if [ -z "${ZELLAN_CELL_WORK:-}" ]; then
     readonly test_user=zellan-desktops
-    # Not in /tmp, which the session gets a private one of.
-    work=$(mktemp -d /var/tmp/zellan-desktop.XXXXXX)
+    work=$(mktemp -d /tmp/zellan-desktop.XXXXXX)
     trap 'rm -rf "$work"' EXIT
     chmod 755 "$work"
     cmake --install "$build" --prefix "$work/usr" >/dev/null
@@ -52,16 +51,19 @@ if [ -z "${ZELLAN_CELL_WORK:-}" ]; then
         chown -R "$test_user:" "$work" "$artefacts"
         # Mount and process namespaces: /run/systemd hidden (so gnome-shell does not
         # look for logind and a seat), and every process of the session ends with it.
-        # Its X servers, killed with it, leave their lock files behind: in a /tmp of its
-        # own, which goes with it too, for outside one server's lock names a process
-        # number of the namespace, which may be alive there, and mutter gives up after
-        # fifty displays taken.
         unshare --mount --propagation private --pid --fork --kill-child --mount-proc bash -c '
             if [ -d /run/systemd ]; then mount -t tmpfs -o mode=755 tmpfs /run/systemd; fi
-            mount -t tmpfs -o mode=1777 tmpfs /tmp && mkdir -m 1777 /tmp/.X11-unix
             exec setpriv --reuid="$1" --regid="$1" --init-groups \
                 env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 ZELLAN_CELL_WORK="$2" bash "$3" "${@:4}"
         ' matrix "$test_user" "$work" "${BASH_SOURCE[0]}" "$@" || status=$?
+        # The session's X servers, killed with it, left their lock files, which name a
+        # process number of the namespace: outside it that number may be alive, the
+        # display would stay taken, and mutter gives up after fifty taken displays.
+        if [ -f "$work/displays" ]; then
+            while read -r display; do
+                rm -f "/tmp/.X$display-lock" "/tmp/.X11-unix/X$display"
+            done <"$work/displays"
+        fi
     else
         env ZELLAN_CELL_WORK="$work" bash "${BASH_SOURCE[0]}" "$@" || status=$?
     fi
@@ -71,7 +73,16 @@ fi
 # The session, as the test user. Its logs and the programs' standard error are kept
 # with the screenshots.
 work=$ZELLAN_CELL_WORK
-trap 'cp "$work"/*.log "$work"/*.err "$artefacts/" 2>/dev/null || true' EXIT
+# The X displays this session's processes listen on (an X server's own, or those mutter
+# holds for its XWayland, a public and a private one), as the session ends.
+session_displays() {
+    local inodes
+    inodes=$(find /proc/[0-9]*/fd -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n' | sort -u)
+    awk 'NR == FNR { ours[$1] = 1; next }
+         $8 ~ /^@?\/tmp\/.X11-unix\/X[0-9]+$/ && ($7 in ours) { sub(/.*X/, "", $8); print $8 }' \
+        <(echo "$inodes") /proc/net/unix | sort -u
+}
+trap 'session_displays >"$work/displays" || true; cp "$work"/*.log "$work"/*.err "$artefacts/" 2>/dev/null || true' EXIT
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config
 export XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share XDG_STATE_HOME=$work/state
 export XDG_DATA_DIRS=$work/usr/share:/usr/local/share:/usr/share PATH=$work/usr/bin:$PATH TMPDIR=$work/tmp
