@@ -54,9 +54,9 @@ STEPS = [
     ("type:c5", ["c5, Black, turns d5. White to move. Black 6, White 3."]),
     ("type:h3", ["h3, White, turns g3. Black to move. Black 5, White 5."]),
     ("type:h1", ["h1, Black, turns g2, f3, e4. White to move. Black 9, White 2."]),
-    # The message comes first and is read as always; the move is told once it is answered,
-    # after the focus is back on New Game.
-    ("type:f1", ["Black can't move! Please press the pass button!", "OK push button.",
+    # The message comes first and is read as always, an alert named by its title; the
+    # move is told once it is answered, after the focus is back on New Game.
+    ("type:f1", ["alert Over.", "Black can't move! Please press the pass button!", "OK push button.",
                  "!f1, White, turns g2. Black must pass. Black 8, White 4."]),
     ("key:Return", ["New Game push button.", "f1, White, turns g2. Black must pass. Black 8, White 4."]),
     ("key:Tab", ["Hint push button."]),
@@ -66,7 +66,7 @@ STEPS = [
     ("type:c6", ["c6, White, turns f3, e4, d5. Black to move. Black 5, White 8."]),
     # Pass went off and the focus on to Undo.
     ("key:space", ["c6 taken back. White to move. Black 8, White 4."]),
-    # Replay: each step's box says the step, read with its OK button.
+    # Replay: each step's message says the step, read with its OK button.
     ("key:space", ["OK push button.", "e3, Black, turns e4. White to move. Black 4, White 1."]),
     ("key:Return", ["OK push button.", "f3, White, turns e4. Black to move. Black 3, White 3."]),
 ]
