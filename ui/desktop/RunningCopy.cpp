@@ -126,10 +126,12 @@ void EndLaunchFeedback(xcb_connection_t* connection, xcb_window_t window, const 
     }
 }
 
-// The Wayland activation token of a launch: KDE gives it as such, GNOME as the startup id.
-QString TokenOf(const QVariantMap& launchData) {
-    const QString token = launchData.value(kActivationTokenKey).toString();
-    return token.isEmpty() ? launchData.value(kStartupIdKey).toString() : token;
+// Puts the Wayland activation token of a launch where Qt takes it from when a window
+// is activated: KDE gives it as such, GNOME as the startup id.
+void PutActivationToken(const QVariantMap& launchData) {
+    QString token = launchData.value(kActivationTokenKey).toString();
+    if (token.isEmpty()) token = launchData.value(kStartupIdKey).toString();
+    if (!token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
 }
 
 }  // namespace
@@ -146,7 +148,7 @@ QVariantMap RunningCopy::LaunchData() {
 void RunningCopy::HandOnLaunchToken(const QVariantMap& launchData) {
     if (QGuiApplication::platformName() != QStringLiteral("wayland") || qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"))
         return;
-    if (const QString token = TokenOf(launchData); !token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    PutActivationToken(launchData);
 }
 
 RunningCopy::Answer RunningCopy::BringToFront(const QVariantMap& launchData) {
@@ -220,7 +222,7 @@ void RunningCopy::Activate(const QVariantMap& platformData) {
         return;
     }
     // Wayland: Qt activates with the token it finds in the environment, and takes it out.
-    if (const QString token = TokenOf(platformData); !token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    PutActivationToken(platformData);
     window_.activateWindow();
 }
 

@@ -121,11 +121,9 @@ void MessagePanel::Run() {
     GiveFocusBack();
 }
 
-bool MessagePanel::eventFilter(QObject* watched, QEvent* event) { return Blocks(watched, event); }
-
 // Everything the window's own controls would take while the message is up is dropped,
 // but what answers the message.
-bool MessagePanel::Blocks(QObject* watched, QEvent* event) {
+bool MessagePanel::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != window()) return false;

@@ -54,7 +54,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool Blocks(QObject* watched, QEvent* event);
     void GiveFocusBack();
 
     Icon icon_;
