@@ -11,6 +11,8 @@
 #   session_start             a session bus and openbox of our own on the X server, as
 #                             a desktop gives them; exports DBUS_SESSION_BUS_ADDRESS;
 #                             BUS_PID and WM_PID are theirs (ended by xvfb_stop)
+#   wait_window_manager NAME  wait for a window manager (NAME, for the message) to
+#                             take the screen
 #   server_time               the X server's time now, as a desktop writes the time of
 #                             the click that launched a program into its startup id
 #   game_start DIR            start $ZELLAN in folder DIR; GAME_PID is its process
@@ -48,9 +50,6 @@
 #                             of it and its log is read)
 #
 # Every function returns non-zero, with a line on stderr, when it fails.
-
-# shellcheck source=server_time.sh
-source "$(dirname "${BASH_SOURCE[0]}")/server_time.sh"
 
 XVFB_PID=
 GAME_PID=
@@ -129,12 +128,31 @@ session_start() {
     export DBUS_SESSION_BUS_ADDRESS
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     WM_PID=$!
+    wait_window_manager openbox
+}
+
+wait_window_manager() {
     local tries
-    for ((tries = 0; tries < 100; tries++)); do
+    for ((tries = 0; tries < 300; tries++)); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
-    xvfb_fail "openbox did not start"
+    xvfb_fail "$1 did not start"
+}
+
+# From the PropertyNotify of a change made to the root window. Needs xev and xprop.
+server_time() {
+    xev -root -event property >"$work/xev-time" 2>&1 &
+    local watcher=$! tries
+    sleep 0.2
+    xprop -root -f _ZELLAN_TEST_TIME 8s -set _ZELLAN_TEST_TIME now
+    for ((tries = 0; tries < 50; tries++)); do
+        grep -q _ZELLAN_TEST_TIME "$work/xev-time" && break
+        sleep 0.05
+    done
+    kill "$watcher" 2>/dev/null || true
+    wait "$watcher" 2>/dev/null || true
+    grep -A1 _ZELLAN_TEST_TIME "$work/xev-time" | grep -o 'time [0-9]*' | head -n 1 | cut -d' ' -f2
 }
 
 game_start() {
@@ -281,11 +299,10 @@ answer_message() {
 }
 
 main_window_shown() {
-    local id
+    local id x y width height
     for id in $(windows_titled Zellan); do
-        local X= Y= WIDTH= HEIGHT= SCREEN= WINDOW=
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        [ "$WIDTH" = "$CLIENT_WIDTH" ] && return 0
+        read -r x y width height < <(window_area "$id")
+        [ "$width" = "$CLIENT_WIDTH" ] && return 0
     done
     return 1
 }

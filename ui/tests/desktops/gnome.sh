@@ -30,14 +30,9 @@ shell_text() {
 desktop_start() {
     export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=$gnome_mode
     local -a mode_args
+    local tries
     if [ "$gnome_mode" = x11 ]; then
-        local number_file=$work/display
-        Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -noreset -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-        for ((tries = 0; tries < 200; tries++)); do
-            grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null && break
-            sleep 0.05
-        done
-        export DISPLAY=":$(head -n 1 "$number_file")"
+        x11_server "$1" "$2"
         mode_args=(--x11)
     else
         unset DISPLAY
@@ -137,7 +132,7 @@ desktop_windows() { shell_text "global.zellanTest.windows($1)" | cut -d' ' -f1-5
 desktop_look() {
     local kind x y w h decorated maximisable
     while read -r kind x y w h decorated maximisable; do
-        if ((w >= 610 && w <= 630 && h > 448)); then echo "$decorated $maximisable"; return; fi
+        if ((w >= CLIENT_WIDTH && w <= CLIENT_WIDTH + 20 && h > CLIENT_HEIGHT)); then echo "$decorated $maximisable"; return; fi
     done < <(shell_text "global.zellanTest.windows($1)")
 }
 desktop_launches_pending() { shell_eval "imports.gi.Shell.WindowTracker.get_default().get_startup_sequences().length"; }

@@ -5,8 +5,6 @@
 # as Plasma's launcher does on X11; under kwin_wayland it uses kwin_client (KWin's fake
 # input, and the activation token Plasma's launcher asks for on Wayland).
 # shellcheck shell=bash
-# shellcheck source=openbox.sh
-source "$here/openbox.sh"  # start_xvfb and wait_window_manager
 
 kwin_mode=${desktop#kwin-}
 
@@ -21,9 +19,9 @@ desktop_start() {
         "Exec=$work/kwin_client" 'X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input,org_kde_plasma_window_management' \
         >"$work/usr/share/applications/zellan-kwin-client.desktop"
     if [ "$kwin_mode" = x11 ]; then
-        start_xvfb "$1" "$2"
+        x11_server "$1" "$2"
         kwin_x11 >"$work/kwin.log" 2>&1 &
-        wait_window_manager kwin
+        x11_window_manager kwin
     else
         unset DISPLAY
         # The package's binary carries a file capability (cap_sys_resource) that this
@@ -75,20 +73,16 @@ kwin_script() {
     sed -n "s/^js: $mark //p" "$work/kwin.log" | grep -v '^end$'
 }
 
-desktop_launch() {
-    local name=$1 token
-    shift
-    if [ "$kwin_mode" = x11 ]; then
-        run_exec_line "$name" "DESKTOP_STARTUP_ID=zellan-test-${name}_TIME$(server_time)" "$@"
-    else
+if [ "$kwin_mode" = wayland ]; then
+    desktop_launch() {
+        local name=$1 token
+        shift
         token=$(hand token org.zellan.zellan)
         run_exec_line "$name" "XDG_ACTIVATION_TOKEN=$token" "$@"
-    fi
-}
-desktop_launch_pid() { cat "$work/$1.pid"; }
-desktop_launch_status() { wait_exec_line "$1"; }
-desktop_launch_errors() { cat "$work/$1.err"; }
-desktop_launches_pending() { :; }
+    }
+    desktop_click() { hand click "$1" "$2" >/dev/null; }
+    desktop_return() { hand key 28 >/dev/null; }
+fi
 # X11 windows are measured by their X server, which knows where their contents lie in
 # KWin's frame; a Wayland window's buffer is its contents (KWin draws its frame).
 desktop_windows() {
@@ -107,12 +101,6 @@ desktop_look() {
 }
 desktop_active_pid() {
     kwin_script "console.log(workspace.activeClient ? workspace.activeClient.pid : 0);"
-}
-desktop_click() {
-    if [ "$kwin_mode" = x11 ]; then xdotool mousemove --sync "$1" "$2" click 1; else hand click "$1" "$2" >/dev/null; fi
-}
-desktop_return() {
-    if [ "$kwin_mode" = x11 ]; then xdotool key --clearmodifiers Return; else hand key 28 >/dev/null; fi
 }
 # ScreenShot2 writes the picture's pixels into a pipe and tells their layout.
 desktop_screenshot() {

@@ -27,6 +27,10 @@
 # no systemd to ask for logind.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The window tests' X11 helpers (xvfb_start, window_area, wait_window_manager,
+# server_time) and the client area's layout (CLIENT_*, SQUARE_*).
+# shellcheck source=../xvfb.sh
+source "$here/../xvfb.sh"
 desktop=$1 screen=$2 expected=$3 build=$4 kwin_client=$5 artefacts=$6 platform=${7:-}
 cell="desktop $desktop${platform:+ (QT_QPA_PLATFORM=$platform)} at $screen"
 fail() { echo "$cell: $*" >&2; exit 1; }
@@ -103,25 +107,20 @@ dbus-daemon --session --fork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/b
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
 
 # X11 helpers, for the X11 desktops and for X11 windows under the Wayland ones.
-# shellcheck source=../server_time.sh
-source "$here/../server_time.sh"
 # The X11 windows of process $1 as "x11 X Y WIDTH HEIGHT" (their own area on the screen).
 x11_windows_of() {
     local id
     for id in $(xdotool search --all --onlyvisible --pid "$1" 2>/dev/null); do
-        xwininfo -id "$id" | awk -F: '
-            /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-            /^ *Width/ { w = $2 } /^ *Height/ { h = $2 }
-            END { printf "x11 %d %d %d %d\n", x, y, w, h }'
+        echo "x11 $(window_area "$id")"
     done
 }
 # Of the main window of process $1: "DECORATED MAXIMISABLE", as the window manager
 # states them (a frame around it; the maximise action allowed).
 x11_look() {
-    local id width height
+    local id x y width height
     for id in $(xdotool search --all --onlyvisible --pid "$1" 2>/dev/null); do
-        read -r width height < <(xwininfo -id "$id" | awk -F: '/^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print w, h }')
-        ((width == 610 && height > 448)) || continue
+        read -r x y width height < <(window_area "$id")
+        ((width == CLIENT_WIDTH && height > CLIENT_HEIGHT)) || continue
         local extents actions
         extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | grep -o '= .*' | tr -d '= ')
         actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
@@ -137,6 +136,12 @@ x11_active_pid() {
     xprop -id "$id" _NET_WM_PID | grep -o '[0-9]*$' || echo 0
 }
 x11_screenshot() { import -display "$DISPLAY" -window root "$1"; }
+x11_click() { xdotool mousemove --sync "$1" "$2" click 1; }
+x11_return() { xdotool key --clearmodifiers Return; }
+# Xvfb at WIDTH x HEIGHT; exports DISPLAY.
+x11_server() { XVFB_SCREEN="${1}x${2}x24" xvfb_start || fail "Xvfb did not start"; }
+# Waits for window manager $1, whose log is $work/$1.log, to take the screen.
+x11_window_manager() { wait_window_manager "$1" || fail "$1 did not start: $(tail -n 5 "$work/$1.log")"; }
 # Runs the Exec line as a launcher does, from the home folder, with the environment
 # changes given (VAR=VALUE, or -VAR to unset). The process (the launcher, which becomes
 # the game) is in $work/NAME.pid, its standard error in $work/NAME.err and, once it has
@@ -159,19 +164,9 @@ run_exec_line() {
     ) &
     while [ ! -s "$work/$name.pid" ]; do sleep 0.01; done
 }
-# The exit status of a launch started by run_exec_line, once it has ended.
-wait_exec_line() {
-    local tries
-    for ((tries = 0; tries < 300; tries++)); do
-        if [ -s "$work/$1.status" ]; then cat "$work/$1.status"; return; fi
-        sleep 0.1
-    done
-    echo "still running"
-}
 
-# shellcheck source=openbox.sh
-source "$here/${desktop%-*}.sh"
-# The driver gives:
+# The driver of the desktop gives desktop_start, and those of the functions below that
+# its desktop does otherwise than an X11 desktop whose launcher runs the Exec line:
 #   desktop_start WIDTH HEIGHT  starts the desktop; exports what programs started in it
 #                               get (DISPLAY, WAYLAND_DISPLAY, XDG_CURRENT_DESKTOP,
 #                               XDG_SESSION_TYPE)
@@ -194,6 +189,30 @@ source "$here/${desktop%-*}.sh"
 #   desktop_click X Y           a click of the left button at X, Y of the screen
 #   desktop_return              a press of Return, to the active window
 #   desktop_screenshot FILE     the screen, as the compositor shows it, in a PNG file
+desktop_launch() {
+    local name=$1
+    shift
+    run_exec_line "$name" "DESKTOP_STARTUP_ID=zellan-test-${name}_TIME$(server_time)" "$@"
+}
+desktop_launch_pid() { cat "$work/$1.pid"; }
+desktop_launch_status() {
+    local tries
+    for ((tries = 0; tries < 300; tries++)); do
+        if [ -s "$work/$1.status" ]; then cat "$work/$1.status"; return; fi
+        sleep 0.1
+    done
+    echo "still running"
+}
+desktop_launch_errors() { cat "$work/$1.err"; }
+desktop_launches_pending() { :; }
+desktop_windows() { x11_windows_of "$1"; }
+desktop_look() { x11_look "$1"; }
+desktop_active_pid() { x11_active_pid; }
+desktop_click() { x11_click "$1" "$2"; }
+desktop_return() { x11_return; }
+desktop_screenshot() { x11_screenshot "$1"; }
+# shellcheck source=openbox.sh
+source "$here/${desktop%-*}.sh"
 desktop_start "$screen_width" "$screen_height"
 
 # Accessibility turned on as a screen reader turns it on; the watcher reads messages.
@@ -230,11 +249,9 @@ find_main_window() {
     for ((tries = 0; tries < 300; tries++)); do
         found=
         while read -r kind x y w h; do
-            margin=$(((w - 610) / 2))
-            if ((margin >= 0 && margin <= 10 && h > 448 + 2 * margin)); then
-                found="$kind $((x + margin)) $((y + h - margin - 448))"
-            fi
-        done < <(desktop_windows "$1")
+            margin=$(((w - CLIENT_WIDTH) / 2))
+            found="$kind $((x + margin)) $((y + h - margin - CLIENT_HEIGHT))"
+        done < <(main_windows_of "$1")
         if [ -n "$found" ] && [ "$found" = "$last" ]; then
             read -r WINDOW_KIND CLIENT_X CLIENT_Y <<<"$found"
             return 0
@@ -245,10 +262,13 @@ find_main_window() {
     done
     fail "no main window of process $1 appeared"
 }
+# The windows of process $1 that are main windows of the game, as desktop_windows
+# gives them: the client area with a menu bar above, in a frame the toolkit may draw.
 main_windows_of() {
-    local kind x y w h
+    local kind x y w h margin
     desktop_windows "$1" | while read -r kind x y w h; do
-        if (((w - 610) / 2 >= 0 && (w - 610) / 2 <= 10 && h > 448)); then echo "$kind $x $y $w $h"; fi
+        margin=$(((w - CLIENT_WIDTH) / 2))
+        if ((margin >= 0 && margin <= 10 && h > CLIENT_HEIGHT + 2 * margin)); then echo "$kind $x $y $w $h"; fi
     done
 }
 
@@ -297,8 +317,8 @@ wait_square() {
 }
 click_client() { desktop_click "$((CLIENT_X + $1))" "$((CLIENT_Y + $2))"; }
 click_square() { click_client "$((SQUARE_LEFT[$1 % 8] + 22))" "$((SQUARE_TOP[$1 / 8] + 22))"; }
-readonly SQUARE_LEFT=(37 84 132 180 228 276 324 372) SQUARE_TOP=(35 82 130 178 226 274 322 370)
-readonly PASS_BUTTON=(536 340) REPLAY_BUTTON=(536 372)
+# A button by name, as xvfb.sh's click_button.
+click_button() { click_client 536 "$((BUTTON_TOP[$1] + 12))"; }
 
 # "N squares (a, b, ...)" for the watcher's answer to `changed`.
 squares_text() {
@@ -308,27 +328,34 @@ squares_text() {
 
 message=
 declare -A kept=()
-# Waits for the next game message, titled $1, and checks that while it is up the board
-# looks as position $2 (a board file) does; answers it with Return. The first message of
-# each kind ($3) is kept as a screenshot.
-expect_message() {
-    local title=$1 position=$2 kind=$3 answer changed
-    answer=$(ask message "$message")
-    [ "$answer" != none ] || fail "no message \"$title\" came (after \"$message\")"
-    message=$answer
-    [ "${message%%|*}" = "$title" ] || fault "the message \"$message\" came where one titled \"$title\" was due"
-    shoot_settled
-    crop_board "$work/screen.png" "$work/now.rgb"
+measured=()
+# Checks that message $1, titled $2 and of kind $3, left the board as position $4 (a
+# board file) shows it, in screenshot $5 taken while the message was up. The first
+# message of each kind is kept as a screenshot.
+measure_message() {
+    local text=$1 title=$2 kind=$3 position=$4 shot=$5 changed
+    [ "${text%%|*}" = "$title" ] || fault "the message \"$text\" came where one titled \"$title\" was due"
+    crop_board "$shot" "$work/now.rgb"
     changed=$(ask changed "$position" "$work/now.rgb")
     if [ -z "${kept[$kind]:-}" ]; then
         kept[$kind]=1
-        cp "$work/screen.png" "$artefacts/$kind.png"
+        cp "$shot" "$artefacts/$kind.png"
     fi
     measured+=("$kind:${changed%% *}")
     if [ "${changed%% *}" != 0 ]; then
-        cp "$work/screen.png" "$artefacts/changed-$((${#measured[@]}))-$kind.png"
-        fault "the message \"$message\" changed $(squares_text "$changed") of the board (screenshot changed-${#measured[@]}-$kind.png)"
+        cp "$shot" "$artefacts/changed-$((${#measured[@]}))-$kind.png"
+        fault "the message \"$text\" changed $(squares_text "$changed") of the board (screenshot changed-${#measured[@]}-$kind.png)"
     fi
+}
+# Waits for the next game message, titled $1, and checks that while it is up the board
+# looks as position $2 does; answers it with Return.
+expect_message() {
+    local title=$1 position=$2 kind=$3 answer
+    answer=$(ask message "$message")
+    [ "$answer" != none ] || fail "no message \"$title\" came (after \"$message\")"
+    message=$answer
+    shoot_settled
+    measure_message "$message" "$title" "$kind" "$position" "$work/screen.png"
     answer "$message"
 }
 # Answers message $1 with Return: it goes, or makes way for the next one.
@@ -342,7 +369,6 @@ answer() {
     desktop_screenshot "$artefacts/unanswered.png"
     fail "Return did not answer the message \"$1\" (screenshot unanswered.png)"
 }
-measured=()
 
 # The first copy, from the menu, on the journal in the state folder.
 desktop_launch first "${player_env[@]}"
@@ -383,19 +409,14 @@ shoot_settled
 crop_board "$work/screen.png" "$work/p11.rgb"
 message=
 # Now that the position is known, the message is measured as the others.
-crop_board "$work/over-up.png" "$work/now.rgb"
-changed=$(ask changed "$work/p11.rgb" "$work/now.rgb")
-cp "$work/over-up.png" "$artefacts/white-cannot-move.png"
-measured+=("white-cannot-move:${changed%% *}")
-[ "${changed%% *}" = 0 ] || fault "the message \"$answer\" changed $(squares_text "$changed") of the board (screenshot white-cannot-move.png)"
-[ "${answer%%|*}" = Over ] || fault "the message \"$answer\" came where one titled \"Over\" was due"
-click_client "${PASS_BUTTON[@]}"
+measure_message "$answer" Over white-cannot-move "$work/p11.rgb" "$work/over-up.png"
+click_button cmdPass
 expect_message Over "$work/p11.rgb" black-cannot-move
 expect_message "The Winner" "$work/p11.rgb" winner
 
 # Replay: moves 1 to 10, White's "can't move" before move 11's own message, White's
 # pass, Black's "can't move", the winner and the end.
-click_client "${REPLAY_BUTTON[@]}"
+click_button cmdReplay
 for ((move = 1; move <= 10; move++)); do expect_message Move "$work/p$move.rgb" replay-move; done
 expect_message Over "$work/p11.rgb" replay-over
 expect_message Move "$work/p11.rgb" replay-move
