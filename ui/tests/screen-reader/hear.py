@@ -49,7 +49,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)  # session.py and xwin.py stand beside this file
-from session import Session, end_session  # noqa: E402
+from session import Session, end_session, live_processes  # noqa: E402
 from xwin import XTimeout  # noqa: E402
 from Xlib import X, error as xerror  # noqa: E402
 from Xlib.protocol import event as xevent  # noqa: E402
@@ -450,21 +450,7 @@ class Run:
 
 def _other_orcas():
     me = os.getuid()
-    pids = []
-    for d in os.listdir("/proc"):
-        if not d.isdigit():
-            continue
-        try:
-            with open("/proc/%s/stat" % d) as f:
-                s = f.read()
-            st = os.stat("/proc/%s" % d)
-        except OSError:
-            continue
-        name = s[s.index("(") + 1:s.rindex(")")]
-        state = s[s.rindex(")") + 2:].split()[0]
-        if name == "orca" and st.st_uid == me and state != "Z":
-            pids.append(int(d))
-    return pids
+    return [pid for pid, name, uid, _ in live_processes() if name == "orca" and uid == me]
 
 
 def transcript(blocks):

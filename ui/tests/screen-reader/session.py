@@ -19,21 +19,26 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xwin import XConn  # noqa: E402
 
 
-def _session_members(sid):
-    """PIDs of live processes whose session id is sid."""
-    pids = []
+def live_processes():
+    """(pid, name, uid, the fields of /proc/PID/stat after the name) of every process
+    that has not ended."""
     for d in os.listdir("/proc"):
         if not d.isdigit():
             continue
         try:
             with open("/proc/%s/stat" % d) as f:
                 s = f.read()
+            uid = os.stat("/proc/%s" % d).st_uid
         except OSError:
             continue
         fields = s[s.rindex(")") + 2:].split()
-        if int(fields[3]) == sid and fields[0] != "Z":
-            pids.append(int(d))
-    return pids
+        if fields[0] != "Z":
+            yield int(d), s[s.index("(") + 1:s.rindex(")")], uid, fields
+
+
+def _session_members(sid):
+    """PIDs of live processes whose session id is sid."""
+    return [pid for pid, _, _, fields in live_processes() if int(fields[3]) == sid]
 
 
 def end_session(sid, popen=None, grace=2.0):
@@ -80,19 +85,9 @@ class Session:
         for d in (self.run_dir, self.run_dir + "/xdg", self.run_dir + "/home"):
             os.makedirs(d, exist_ok=True)
             os.chmod(d, 0o700)
-        r, w = os.pipe()
-        with open(self.run_dir + "/xvfb.log", "wb") as log:
-            xvfb = subprocess.Popen(
-                ["Xvfb", "-screen", "0", self.screen, "-nolisten", "tcp", "-noreset", "-displayfd", str(w)],
-                pass_fds=(w,), stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                start_new_session=True)
-        os.close(w)
-        self.procs.append(("Xvfb", xvfb))
-        number = _read_line(r, 10)
-        os.close(r)
-        if not number:
-            raise RuntimeError("Xvfb did not start; see %s/xvfb.log" % self.run_dir)
-        self.display = ":" + number.strip()
+        number = self._start_reporting("Xvfb", "xvfb.log", lambda fd: [
+            "Xvfb", "-screen", "0", self.screen, "-nolisten", "tcp", "-noreset", "-displayfd", str(fd)])
+        self.display = ":" + number
 
         self.env = {
             "DISPLAY": self.display,
@@ -101,22 +96,27 @@ class Session:
             "LANG": "C.UTF-8",
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
         }
-        r, w = os.pipe()
-        with open(self.run_dir + "/dbus.log", "wb") as log:
-            dbus = subprocess.Popen(
-                ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                 "--address=unix:path=%s/bus" % self.run_dir, "--print-address=%d" % w],
-                pass_fds=(w,), stdin=subprocess.DEVNULL, stdout=log,
-                stderr=subprocess.STDOUT, env=self.env, start_new_session=True)
-        os.close(w)
-        self.procs.append(("dbus-daemon", dbus))
-        addr = _read_line(r, 10)
-        os.close(r)
-        if not addr:
-            raise RuntimeError("dbus-daemon did not start; see %s/dbus.log" % self.run_dir)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = addr.strip()
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_reporting("dbus-daemon", "dbus.log", lambda fd: [
+            "dbus-daemon", "--session", "--nofork", "--nopidfile",
+            "--address=unix:path=%s/bus" % self.run_dir, "--print-address=%d" % fd], self.env)
         self.x = XConn(self.display)
         return self
+
+    def _start_reporting(self, name, log_name, argv_for, env=None):
+        """Starts the program argv_for(fd) gives, which writes a line on descriptor fd
+        once it is ready, in a session of its own with its output in log_name; returns
+        that line."""
+        r, w = os.pipe()
+        with open(os.path.join(self.run_dir, log_name), "wb") as log:
+            proc = subprocess.Popen(argv_for(w), pass_fds=(w,), stdin=subprocess.DEVNULL, stdout=log,
+                                    stderr=subprocess.STDOUT, env=env, start_new_session=True)
+        os.close(w)
+        self.procs.append((name, proc))
+        line = _read_line(r, 10)
+        os.close(r)
+        if not line:
+            raise RuntimeError("%s did not start; see %s/%s" % (name, self.run_dir, log_name))
+        return line.strip()
 
     def stop(self):
         """Ends every process started, the last first; returns those that needed SIGKILL."""
