@@ -53,30 +53,9 @@ launch() {
     (cd "$HOME" && DESKTOP_STARTUP_ID=$id exec $exec_line) &
     LAUNCH_PID=$!
 }
-# Makes window $1 the one the xvfb.sh helpers work on.
-use_window() {
-    local x y width height
-    read -r x y width height < <(window_area "$1")
-    GAME_WINDOW=$1
-    CLIENT_X=$x
-    CLIENT_Y=$((y + height - CLIENT_HEIGHT))
-}
-main_windows() {
-    local id
-    for id in $(windows_titled Zellan); do
-        local X= Y= WIDTH= HEIGHT= SCREEN= WINDOW=
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        if [ "$WIDTH" = "$CLIENT_WIDTH" ]; then echo "$id"; fi
-    done
-}
-journal() {
-    rm -rf "$work/copy" && mkdir "$work/copy"
-    cp "$1"/moves.mdb* "$work/copy/"
-    sqlite3 "$work/copy/moves.mdb" 'select moves from moves order by rowid' | tr '\n' ' ' | sed 's/ $//'
-}
 # Journal files outside the two state folders.
 stray_journals() {
-    find "$work" -name 'moves.mdb*' ! -path "$state/*" ! -path "$HOME/.local/state/zellan/*" ! -path "$work/copy/*" \
+    find "$work" -name 'moves.mdb*' ! -path "$state/*" ! -path "$HOME/.local/state/zellan/*" ! -path "$work/journal-copy/*" \
         -printf '%P\n'
 }
 
@@ -174,20 +153,6 @@ for ((tries = 0; tries < 40; tries++)); do
 done
 [ -z "$(message_shown)" ] || fail "Return did not answer the first copy's message once it came to the front"
 
-# A message box of process $1 (a window titled Zellan that is no main window), once it is up.
-box_of() {
-    local id tries
-    for ((tries = 0; tries < 200; tries++)); do
-        for id in $(xdotool search --all --onlyvisible --pid "$1" --name '^Zellan$' 2>/dev/null); do
-            local X= Y= WIDTH= HEIGHT= SCREEN= WINDOW=
-            eval "$(xdotool getwindowgeometry --shell "$id")"
-            if [ "$WIDTH" != "$CLIENT_WIDTH" ]; then echo "$id"; return 0; fi
-        done
-        sleep 0.05
-    done
-    return 1
-}
-
 # Where the first copy cannot be reached, the box as before, and nothing changes.
 expect_in_use_box() {
     local what=$1 box
@@ -212,7 +177,7 @@ kill -CONT "$GAME_PID"
 choose_menu g e
 status=$(game_wait_exit)
 [ "$status" = 0 ] || fail "Exit ended the first copy with status $status"
-[ "$(journal "$state")" = "20 21" ] || fail "the first copy's journal holds '$(journal "$state")'"
+[ "$(journal_records "$state")" = "20 21" ] || fail "the first copy's journal holds '$(journal_records "$state")'"
 use_window "$other"
 choose_menu g e
 status=0

@@ -44,14 +44,6 @@ start_in() {
     STARTED=$!
     PIDS+=("$STARTED")
 }
-# The main windows on the screen, one id a line.
-main_windows() {
-    local id x y width height
-    for id in $(windows_titled Zellan); do
-        read -r x y width height < <(window_area "$id")
-        if [ "$width" = "$CLIENT_WIDTH" ]; then echo "$id"; fi
-    done
-}
 # The main window of process $1, once shown; made the one the xvfb.sh helpers use.
 window_of() {
     local tries id
@@ -63,11 +55,6 @@ window_of() {
         sleep 0.05
     done
     fail "process $1 showed no main window"
-}
-use_window() {
-    local x y width height
-    read -r x y width height < <(window_area "$1")
-    GAME_WINDOW=$1 CLIENT_X=$x CLIENT_Y=$((y + height - CLIENT_HEIGHT))
 }
 # xdotool's click waits for the pointer to move, which it never does where it is
 # already: the pointer goes to the corner of the screen before a click made again.
@@ -195,13 +182,7 @@ start_in "$work/busless" -u DBUS_SESSION_BUS_ADDRESS
 window_of "$STARTED"
 start_in "$work/busless" -u DBUS_SESSION_BUS_ADDRESS
 later=$STARTED
-for ((tries = 0; tries < 200; tries++)); do
-    box=$(xdotool search --all --onlyvisible --pid "$later" --name '^Zellan$' 2>/dev/null | head -n 1 || true)
-    [ -n "$box" ] && break
-    kill -0 "$later" 2>/dev/null || fail "without a session bus: the later copy ended without its box"
-    sleep 0.05
-done
-[ -n "$box" ] || fail "without a session bus: the later copy showed no box"
+box=$(box_of "$later") || fail "without a session bus: the later copy showed no box"
 [ "$(autolaunched_bus "$selection")" = no ] || fail "without a session bus: a bus was started for the display"
 xdotool windowfocus --sync "$box" key --clearmodifiers Return
 status_of "$later"

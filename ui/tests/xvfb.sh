@@ -30,7 +30,12 @@
 #   wait_message KIND         screenshot until a message is up; fails when it is not of
 #                             KIND (as message_shown says it)
 #   answer_message KIND       wait for a message of KIND and answer it with Return
+#   main_windows              the main windows of the game on the screen, an id a line
 #   main_window_shown         whether a main window of the game is on the screen
+#   use_window ID             make main window ID the one these helpers work on
+#                             (GAME_WINDOW, CLIENT_X, CLIENT_Y)
+#   box_of PID                wait for a window titled Zellan of process PID that is no
+#                             main window (a message box); prints its id
 #   screenshot FILE           save the main window as a PNG and grab its client area
 #   grab                      keep the main window's client area for square_colour,
 #                             message_shown and the like
@@ -181,19 +186,43 @@ window_area() {
         END { printf "%d %d %d %d\n", x, y, w, h }'
 }
 
-game_wait_window() {
-    local tries id x y width height
+# The main window is the client area plus the menu bar above it.
+main_windows() {
+    local id x y width height
+    for id in $(windows_titled Zellan); do
+        read -r x y width height < <(window_area "$id")
+        if [ "$width" = "$CLIENT_WIDTH" ] && [ "$height" -gt "$CLIENT_HEIGHT" ]; then echo "$id"; fi
+    done
+}
+
+use_window() {
+    local x y width height
+    read -r x y width height < <(window_area "$1")
+    GAME_WINDOW=$1
+    CLIENT_X=$x
+    CLIENT_Y=$((y + height - CLIENT_HEIGHT))
+}
+
+box_of() {
+    local id tries x y width height
     for ((tries = 0; tries < 200; tries++)); do
-        for id in $(windows_titled Zellan); do
+        for id in $(xdotool search --all --onlyvisible --pid "$1" --name '^Zellan$' 2>/dev/null); do
             read -r x y width height < <(window_area "$id")
-            # The main window is the client area plus the menu bar above it.
-            if [ "$width" = "$CLIENT_WIDTH" ] && [ "$height" -gt "$CLIENT_HEIGHT" ]; then
-                GAME_WINDOW=$id
-                CLIENT_X=$x
-                CLIENT_Y=$((y + height - CLIENT_HEIGHT))
-                return 0
-            fi
+            if [ "$width" != "$CLIENT_WIDTH" ]; then echo "$id"; return 0; fi
         done
+        sleep 0.05
+    done
+    xvfb_fail "process $1 showed no message box"
+}
+
+game_wait_window() {
+    local tries id
+    for ((tries = 0; tries < 200; tries++)); do
+        id=$(main_windows | head -n 1)
+        if [ -n "$id" ]; then
+            use_window "$id"
+            return 0
+        fi
         kill -0 "$GAME_PID" 2>/dev/null || { xvfb_fail "the game ended before showing its window"; return; }
         sleep 0.05
     done
@@ -298,14 +327,7 @@ answer_message() {
     xvfb_fail "the message with the $1 icon was not answered"
 }
 
-main_window_shown() {
-    local id x y width height
-    for id in $(windows_titled Zellan); do
-        read -r x y width height < <(window_area "$id")
-        [ "$width" = "$CLIENT_WIDTH" ] && return 0
-    done
-    return 1
-}
+main_window_shown() { [ -n "$(main_windows)" ]; }
 
 grab() {
     SHOT_RGB=${SHOT_RGB:-$(mktemp --suffix=.rgb)}
