@@ -58,27 +58,27 @@ def texts(node, found):
 
 def shown_messages():
     shown = []
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None or application.name != "zellan":
-            continue
-        found = []
-        alerts(application, found)
-        for alert in found:
-            words = []
-            if texts(alert, words):
-                shown.append(f"{alert.name}|{' '.join(words)}")
+    try:
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is None or application.name != "zellan":
+                continue
+            found = []
+            alerts(application, found)
+            for alert in found:
+                words = []
+                if texts(alert, words):
+                    shown.append(f"{alert.name}|{' '.join(words)}")
+    except Exception:  # an object that went away while it was read: none is up for long
+        return []
     return shown
 
 
 def next_message(previous):
     deadline = time.monotonic() + 30
     while time.monotonic() < deadline:
-        try:
-            for message in shown_messages():
-                if message != previous:
-                    return message
-        except Exception:  # an object that went away while it was read
-            pass
+        for message in shown_messages():
+            if message != previous:
+                return message
         time.sleep(0.05)
     return "none"
 
@@ -117,10 +117,7 @@ def main():
         if command == "message":
             answer = next_message(rest)
         elif command == "shown":
-            try:
-                shown = shown_messages()
-            except Exception:  # an object that went away while it was read
-                shown = []
+            shown = shown_messages()
             answer = shown[0] if shown else "none"
         elif command == "board":
             board = read_board(rest)
