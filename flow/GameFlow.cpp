@@ -8,8 +8,6 @@
 namespace zellan {
 
 namespace {
-constexpr std::string_view GameTitle = "Zellan";
-constexpr std::string_view ReplayTitle = "Move";
 constexpr i16 BlackPass = -1;
 constexpr i16 WhitePass = -2;
 
@@ -18,8 +16,6 @@ bool MustPass(const Game& game, CaptureCounts counts) {
     return game.SpaceCount() > 0 &&
            (game.Turn == 1 ? counts.WhiteCaptureCount : counts.BlackCaptureCount) == 0;
 }
-
-std::string PassSaid(i16 passer) { return SideName(passer) + " passes. "; }
 }  // namespace
 
 void GameFlow::Form_Load() {
@@ -29,7 +25,7 @@ void GameFlow::Form_Load() {
 
 void GameFlow::NewGame() {
     StartGame();
-    screen_.Announce("New game. " + Standing());
+    screen_.Announce(Utterance({language_.translate("Speech", "New game."), Standing()}));
 }
 
 void GameFlow::StartGame() {
@@ -67,11 +63,11 @@ void GameFlow::imgChess_Click(i16 Index) {
         const i16 mover = game_.Turn;
         PlayMove(Index);
         ShowFaces();
-        screen_.Announce(MoveSaid(game_, Index, mover) + Standing());
+        screen_.Announce(Utterance({MoveSaid(game_, Index, mover, language_), Standing()}));
     } else if (face == Face::Black || face == Face::White) {
-        Message("It's not a empty square.", GameTitle, Icon::Information);
+        Message(language_.translate("GameFlow", "It's not a empty square."), GameTitle(), Icon::Information);
     } else {
-        Message("That's not a valid move.", GameTitle, Icon::Information);
+        Message(language_.translate("GameFlow", "That's not a valid move."), GameTitle(), Icon::Information);
     }
     ShowFaces();
 }
@@ -94,9 +90,10 @@ void GameFlow::MarkLegalMoves() {
 
     mustPass_ = MustPass(game_, counts);
     if (!mustPass_) return;
-    Message(game_.Turn == 1 ? "White can't move! Please press the pass button!"
-                            : "Black can't move! Please press the pass button!",
-            "Over", Icon::Warning);
+    Message(game_.Turn == 1 ? language_.translate("GameFlow", "White can't move! Please press the pass button!")
+                            : language_.translate("GameFlow", "Black can't move! Please press the pass button!"),
+            //: The title of the message telling a side it cannot move.
+            language_.translate("GameFlow", "Over"), Icon::Warning);
     Enable(Command::Pass, true);
     // The flag survives from the previous marking: a second blocked side in a row
     // means neither can move, and the game ends.
@@ -114,7 +111,7 @@ void GameFlow::cmdPass_Click() {
     ++game_.MoveCount;
     MarkLegalMoves();
     ShowFaces();
-    screen_.Announce(PassSaid(passer) + Standing());
+    screen_.Announce(Utterance({PassSaid(passer, language_), Standing()}));
 }
 
 void GameFlow::cmdUndo_Click() {
@@ -126,9 +123,9 @@ void GameFlow::cmdUndo_Click() {
     i16 last = journal_.LastRecord();
     journal_.DeleteLastRecord();
     --game_.MoveCount;
-    std::string said;
+    i16 passer = -1;
     if (last < 0) {
-        said = SideName(last == BlackPass ? 0 : 1) + "'s pass and ";
+        passer = last == BlackPass ? 0 : 1;
         // A pass goes back together with the move that forced it; the flip list still
         // describes that move.
         game_.PassTurn();
@@ -141,7 +138,7 @@ void GameFlow::cmdUndo_Click() {
     ShowTurn();
     CountDiscs();
     ShowFaces();
-    screen_.Announce(said + SquareName(last) + " taken back. " + Standing());
+    screen_.Announce(Utterance({TakenBackSaid(last, passer, language_), Standing()}));
 }
 
 void GameFlow::cmdReplay_Click() {
@@ -155,11 +152,15 @@ void GameFlow::cmdReplay_Click() {
             const i16 mover = game_.Turn;
             PlayMove(v);
             ShowFaces();
-            screen_.Announce(MoveSaid(game_, v, mover) + Standing());
-            Message("Move " + std::to_string(i - passes), ReplayTitle, Icon::Information);
+            screen_.Announce(Utterance({MoveSaid(game_, v, mover, language_), Standing()}));
+            //: A step of Replay: %1 is the number of the move, passes not counted.
+            Message(Fill(language_.translate("GameFlow", "Move %1"), {std::to_string(i - passes)}), ReplayTitle(),
+                    Icon::Information);
         } else {
-            screen_.Announce(PassSaid(game_.Turn) + StandingAfterPass());
-            Message(v == BlackPass ? "Player 1 pass!" : "Player 2 pass!", ReplayTitle, Icon::Information);
+            screen_.Announce(Utterance({PassSaid(game_.Turn, language_), StandingAfterPass()}));
+            Message(v == BlackPass ? language_.translate("GameFlow", "Player 1 pass!")
+                                   : language_.translate("GameFlow", "Player 2 pass!"),
+                    ReplayTitle(), Icon::Information);
             Enable(Command::Pass, false);
             game_.PassTurn();
             ShowTurn();
@@ -167,23 +168,23 @@ void GameFlow::cmdReplay_Click() {
             MarkLegalMoves();
         }
     }
-    Message("End of replay.", ReplayTitle, Icon::Information);
+    Message(language_.translate("GameFlow", "End of replay."), ReplayTitle(), Icon::Information);
     ShowFaces();
 }
 
 void GameFlow::cmdHint_Click() {
     game_.Hint();
     ShowFaces();
-    screen_.Announce(LegalSquaresSaid(game_));
+    screen_.Announce(LegalSquaresSaid(game_, language_));
 }
 
-void GameFlow::TellPosition() { screen_.Announce(Standing() + " " + DiscsSaid(game_)); }
+void GameFlow::TellPosition() { screen_.Announce(Utterance({Standing(), DiscsSaid(game_, language_)})); }
 
-void GameFlow::TellNoSquare(std::string_view name) { screen_.Announce(NoSquareSaid(name)); }
+void GameFlow::TellNoSquare(std::string_view name) { screen_.Announce(NoSquareSaid(name, language_)); }
 
-void GameFlow::TellUnusedKey(std::string_view key) { screen_.Announce(UnusedKeySaid(key)); }
+void GameFlow::TellUnusedKey(std::string_view key) { screen_.Announce(UnusedKeySaid(key, language_)); }
 
-void GameFlow::TellUnavailable(Command command) { screen_.Announce(UnavailableSaid(command)); }
+void GameFlow::TellUnavailable(Command command) { screen_.Announce(UnavailableSaid(command, language_)); }
 
 void GameFlow::ShowTurn() { screen_.ShowTurnFace(DiscFace(game_.Turn)); }
 
@@ -197,8 +198,8 @@ void GameFlow::CheckGameOver(i16 mode) {
     if (!GameOverDue(mode, game_.SpaceCount())) return;
     // The captions are the record of the counts: the winner is read from them.
     over_ = true;
-    Message(WinnerText(screen_.Caption(Counter::Black), screen_.Caption(Counter::White)), WinnerTitle,
-            Icon::None);
+    const std::string_view winner = WinnerText(screen_.Caption(Counter::Black), screen_.Caption(Counter::White));
+    Message(Translated(language_, "Game", winner), Translated(language_, "Game", WinnerTitle), Icon::None);
     Enable(Command::Undo, false);
     Enable(Command::Pass, false);
     Enable(Command::Hint, false);
@@ -214,7 +215,7 @@ void GameFlow::ShowFaces() {
 }
 
 std::string GameFlow::Standing() const {
-    return zellan::Standing(game_, over_ ? Outlook::Over : mustPass_ ? Outlook::MustPass : Outlook::ToMove);
+    return zellan::Standing(game_, over_ ? Outlook::Over : mustPass_ ? Outlook::MustPass : Outlook::ToMove, language_);
 }
 
 // As MarkLegalMoves will find it: a second side in a row without a square ends the game.
@@ -222,7 +223,15 @@ std::string GameFlow::StandingAfterPass() const {
     Game next = game_;
     next.PassTurn();
     const bool mustPass = MustPass(next, next.MarkLegalSquares());
-    return zellan::Standing(next, !mustPass ? Outlook::ToMove : NoMoveFlag_ == 1 ? Outlook::Over : Outlook::MustPass);
+    return zellan::Standing(next, !mustPass ? Outlook::ToMove : NoMoveFlag_ == 1 ? Outlook::Over : Outlook::MustPass,
+                            language_);
+}
+
+std::string GameFlow::GameTitle() const { return language_.translate("GameFlow", "Zellan"); }
+
+std::string GameFlow::ReplayTitle() const {
+    //: The title of Replay's messages.
+    return language_.translate("GameFlow", "Move");
 }
 
 void GameFlow::Message(std::string_view text, std::string_view title, Icon icon) {

@@ -31,11 +31,16 @@
 // change nothing: TellPosition (the whole board in words) and the answers to keys that
 // play nothing or ask for a greyed command.
 //
+// Every message and utterance is in the player's language (Language.h): the messages
+// are looked up in the context "GameFlow", the winner's in "Game", the utterances in
+// "Speech".
+//
 // A JournalError from the journal passes through unchanged: the program ends on it.
 #pragma once
 
 #include "Game.h"
 #include "Journal.h"
+#include "Language.h"
 #include "Screen.h"
 
 #include <array>
@@ -44,7 +49,8 @@ namespace zellan {
 
 class GameFlow {
 public:
-    GameFlow(Screen& screen, Journal& journal) : screen_(screen), journal_(journal) {}
+    GameFlow(Screen& screen, Journal& journal, const Language& language)
+        : screen_(screen), journal_(journal), language_(language) {}
 
     void Form_Load();
     void cmdNewGame_Click() { NewGame(); }
@@ -91,9 +97,13 @@ private:
     // passed.
     std::string Standing() const;
     std::string StandingAfterPass() const;
+    // The titles of the game's own messages and of Replay's.
+    std::string GameTitle() const;
+    std::string ReplayTitle() const;
 
     Screen& screen_;
     Journal& journal_;
+    const Language& language_;
     Game game_;
     i16 NoMoveFlag_ = 0;
     bool mustPass_ = false;  // the last marking found the side to move without a square

@@ -135,9 +135,9 @@ i16 CaptionNumber(std::string_view caption) {
 std::string_view WinnerText(std::string_view blackCaption, std::string_view whiteCaption) {
     const i16 b = CaptionNumber(blackCaption);
     const i16 w = CaptionNumber(whiteCaption);
-    if (b < w) return "White win the game!";
-    if (b > w) return "Black win the game!";
-    return "Tie";
+    if (b < w) return TRANSLATABLE("Game", "White win the game!");
+    if (b > w) return TRANSLATABLE("Game", "Black win the game!");
+    return TRANSLATABLE("Game", "Tie");
 }
 
 }  // namespace zellan

@@ -10,6 +10,8 @@
 // these operations and then show what changed.
 #pragma once
 
+#include "Language.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -106,7 +108,9 @@ private:
 // mode -1 asks for it when no empty square is left, mode 0 at once.
 constexpr bool GameOverDue(i16 mode, i16 spaces) { return mode == 0 || (mode == -1 && spaces == 0); }
 
-inline constexpr std::string_view WinnerTitle = "The Winner";
+// The winner's message and its title are English texts marked for translation in the
+// context "Game" (Language.h); the window's procedures put them in the player's language.
+inline constexpr std::string_view WinnerTitle = TRANSLATABLE("Game", "The Winner");
 // The winner's message from the two count captions as shown, compared as numbers.
 std::string_view WinnerText(std::string_view blackCaption, std::string_view whiteCaption);
 // A count caption read back as a number; text that is not a number reads as 0.

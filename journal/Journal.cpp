@@ -17,6 +17,56 @@ namespace {
 
 bool IsRecordValue(sqlite3_int64 value) { return value >= -2 && value <= 63; }
 
+// The message of a journal failure in `language`.
+std::string Said(const Language& language, const std::string& file, const char* cause, const std::string& detail,
+                 bool leftAsItIs) {
+    //: %1 is the journal's file, %2 what is wrong with it.
+    std::string said = Fill(language.translate("Journal", "Zellan cannot use its move journal %1: %2."),
+                            {file, Fill(Translated(language, "Journal", cause), {detail})});
+    if (leftAsItIs) said += " " + language.translate("Journal", "It has been left as it is.");
+    return said;
+}
+
+// What the rule (Journal::FollowsTheRule) finds in a file that is not our journal, and
+// the cause the player is told.
+struct Refusal {
+    std::string_view found;
+    const char* cause;
+};
+constexpr Refusal Refusals[] = {
+    {"it holds a trigger", TRANSLATABLE("Journal", "the file is not a Zellan move journal (it holds a trigger)")},
+    {"it holds a generated column",
+     TRANSLATABLE("Journal", "the file is not a Zellan move journal (it holds a generated column)")},
+    {"moves is not a table", TRANSLATABLE("Journal", "the file is not a Zellan move journal (moves is not a table)")},
+    {"moves is a virtual table",
+     TRANSLATABLE("Journal", "the file is not a Zellan move journal (moves is a virtual table)")},
+    {"its table moves is a WITHOUT ROWID table",
+     TRANSLATABLE("Journal", "the file is not a Zellan move journal (its table moves is a WITHOUT ROWID table)")},
+    {"its table moves has a primary key",
+     TRANSLATABLE("Journal", "the file is not a Zellan move journal (its table moves has a primary key)")},
+    {"its table moves has no field moves",
+     TRANSLATABLE("Journal", "the file is not a Zellan move journal (its table moves has no field moves)")},
+    {"its field moves does not keep whole numbers",
+     TRANSLATABLE("Journal", "the file is not a Zellan move journal (its field moves does not keep whole numbers)")},
+    {"its table moves has a field that must be filled in",
+     TRANSLATABLE("Journal",
+                  "the file is not a Zellan move journal (its table moves has a field that must be filled in)")},
+    {"its table moves has a field with a default value",
+     TRANSLATABLE("Journal", "the file is not a Zellan move journal (its table moves has a field with a default value)")},
+    {"its table moves has a field named rowid",
+     TRANSLATABLE("Journal", "the file is not a Zellan move journal (its table moves has a field named rowid)")},
+    {"its table moves has a UNIQUE constraint",
+     TRANSLATABLE("Journal", "the file is not a Zellan move journal (its table moves has a UNIQUE constraint)")},
+    {"its table moves has an index",
+     TRANSLATABLE("Journal", "the file is not a Zellan move journal (its table moves has an index)")},
+    {"its table moves has a foreign key",
+     TRANSLATABLE("Journal", "the file is not a Zellan move journal (its table moves has a foreign key)")},
+    {"its table moves has a CHECK constraint",
+     TRANSLATABLE("Journal", "the file is not a Zellan move journal (its table moves has a CHECK constraint)")},
+};
+
+constexpr const char* NotAJournal = TRANSLATABLE("Journal", "the file is not a Zellan move journal (%1)");
+
 bool Exists(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
@@ -179,6 +229,18 @@ Journal::Journal(fs::path file, const char* vfs, const SystemCalls* calls)
     }
 }
 
+JournalError::JournalError(std::string file, const char* cause, std::string detail, bool leftAsItIs, bool inUse)
+    : std::runtime_error(Said(English(), file, cause, detail, leftAsItIs)),
+      file_(std::move(file)),
+      cause_(cause),
+      detail_(std::move(detail)),
+      leftAsItIs_(leftAsItIs),
+      inUse_(inUse) {}
+
+std::string JournalError::Message(const Language& language) const {
+    return cause_ != nullptr ? Said(language, file_, cause_, detail_, leftAsItIs_) : what();
+}
+
 void Journal::StartEngine() { sqlite3_initialize(); }
 
 Journal::~Journal() {
@@ -195,13 +257,13 @@ void Journal::Open(bool existed) {
         if (!existed) {
             const fs::path folder = FolderOf(file_);
             if (access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
-                Fail("its folder is read-only");
+                Fail(TRANSLATABLE("Journal", "its folder is read-only"));
         }
         Fail(rc, existed ? Doing::Opening : Doing::Creating);
     }
     sqlite3_extended_result_codes(db_, 1);
     // SQLite quietly opens a file it may not write for reading only.
-    if (sqlite3_db_readonly(db_, "main") == 1) Fail("the file is read-only");
+    if (sqlite3_db_readonly(db_, "main") == 1) Fail(TRANSLATABLE("Journal", "the file is read-only"));
 
     // A second copy of the game is refused at once rather than after a wait.
     sqlite3_busy_timeout(db_, 0);
@@ -330,9 +392,6 @@ bool Journal::FollowsTheRule() {
     // Two statements, as few and as simple as the rule allows, since they are what the
     // check costs at start-up. The second one reaches the table only once it is known
     // to be an ordinary one. False when there is no table moves.
-    auto refuse = [this](const std::string& what) {
-        Fail("the file is not a Zellan move journal (" + what + ")", Left::AsItIs);
-    };
     const std::string file = QueryText(R"(
         SELECT CASE
         WHEN EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'trigger')
@@ -347,7 +406,7 @@ bool Journal::FollowsTheRule() {
         FROM (SELECT 1) LEFT JOIN sqlite_schema AS m ON m.name = 'moves' COLLATE NOCASE)",
                                        Doing::Reading);
     if (file == "no table") return false;
-    if (file != "ordinary table") refuse(file);
+    if (file != "ordinary table") Refuse(file);
     const std::string table = QueryText(R"(
         SELECT CASE
         WHEN t.wr THEN 'its table moves is a WITHOUT ROWID table'
@@ -374,12 +433,12 @@ bool Journal::FollowsTheRule() {
         FROM pragma_table_list('moves') AS t, pragma_table_xinfo('moves') AS c
         WHERE t.schema = 'main')",
                                         Doing::Reading);
-    if (table != "ok") refuse(table);
+    if (table != "ok") Refuse(table);
     const char* append = "EXPLAIN INSERT INTO moves (moves) VALUES (?1)";
     Exec("PRAGMA ignore_check_constraints = OFF", Doing::Reading);
     const int checked = RowCount(append);
     Exec("PRAGMA ignore_check_constraints = ON", Doing::Reading);
-    if (RowCount(append) != checked) refuse("its table moves has a CHECK constraint");
+    if (RowCount(append) != checked) Refuse("its table moves has a CHECK constraint");
     return true;
 }
 
@@ -387,7 +446,7 @@ void Journal::Prepare() {
     auto prepare = [this](const char* sql) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
-            Fail("the file is not a Zellan move journal (" + std::string(sqlite3_errmsg(db_)) + ")", Left::AsItIs);
+            Fail(NotAJournal, sqlite3_errmsg(db_), Left::AsItIs);
         return Statement(statement);
     };
     statements_.reset(new Statements{
@@ -428,10 +487,14 @@ void Journal::Exec(const char* sql, Doing doing) const {
     if (rc != SQLITE_OK) Fail(rc, doing);
 }
 
-void Journal::Fail(const std::string& cause, Left left, bool inUse) const {
-    std::string text = "Zellan cannot use its move journal " + file_.string() + ": " + cause + ".";
-    if (left == Left::AsItIs) text += " It has been left as it is.";
-    throw JournalError(text, inUse);
+void Journal::Fail(const char* cause, const std::string& detail, Left left, bool inUse) const {
+    throw JournalError(file_.string(), cause, detail, left == Left::AsItIs, inUse);
+}
+
+void Journal::Refuse(const std::string& found) const {
+    for (const Refusal& refusal : Refusals)
+        if (refusal.found == found) Fail(refusal.cause, {}, Left::AsItIs);
+    Fail(NotAJournal, found, Left::AsItIs);
 }
 
 void Journal::Fail(int rc, Doing doing) const {
@@ -439,31 +502,34 @@ void Journal::Fail(int rc, Doing doing) const {
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        Fail("it is in use by another Zellan window", Left::Unsaid, true);
+        Fail(TRANSLATABLE("Journal", "it is in use by another Zellan window"), {}, Left::Unsaid, true);
     case SQLITE_NOTADB:
-        Fail("the file is not a Zellan move journal (" + reason + ")", Left::AsItIs);
+        Fail(NotAJournal, reason, Left::AsItIs);
     case SQLITE_CORRUPT:
-        Fail("the file is damaged (" + reason + ")", Left::AsItIs);
+        Fail(TRANSLATABLE("Journal", "the file is damaged (%1)"), reason, Left::AsItIs);
     case SQLITE_FULL:
-        Fail("the disk is full");
+        Fail(TRANSLATABLE("Journal", "the disk is full"));
     case SQLITE_READONLY:
-        Fail(rc == SQLITE_READONLY_DIRECTORY ? "its folder is read-only" : "the file is read-only");
+        Fail(rc == SQLITE_READONLY_DIRECTORY ? TRANSLATABLE("Journal", "its folder is read-only")
+                                             : TRANSLATABLE("Journal", "the file is read-only"));
     default:
         break;
     }
-    const char* verb = doing == Doing::Opening    ? "opened"
-                       : doing == Doing::Creating ? "created"
-                       : doing == Doing::Reading  ? "read"
-                                                  : "written";
-    Fail(std::string("the file could not be ") + verb + " (" + reason + ")");
+    // %1 is SQLite's own reason.
+    const char* cause = doing == Doing::Opening    ? TRANSLATABLE("Journal", "the file could not be opened (%1)")
+                        : doing == Doing::Creating ? TRANSLATABLE("Journal", "the file could not be created (%1)")
+                        : doing == Doing::Reading  ? TRANSLATABLE("Journal", "the file could not be read (%1)")
+                                                   : TRANSLATABLE("Journal", "the file could not be written (%1)");
+    Fail(cause, reason);
 }
 
 std::int16_t Journal::RecordAt(sqlite3_stmt* statement) const {
     const bool whole = sqlite3_column_type(statement, 0) == SQLITE_INTEGER;
     const sqlite3_int64 value = sqlite3_column_int64(statement, 0);
-    if (!whole || !IsRecordValue(value))
-        Fail("it holds a record that is neither a move nor a pass (" +
-             (whole ? std::to_string(value) : std::string("not a whole number")) + ")");
+    if (!whole)
+        Fail(TRANSLATABLE("Journal", "it holds a record that is neither a move nor a pass (not a whole number)"));
+    if (!IsRecordValue(value))
+        Fail(TRANSLATABLE("Journal", "it holds a record that is neither a move nor a pass (%1)"), std::to_string(value));
     return static_cast<std::int16_t>(value);
 }
 
@@ -489,7 +555,7 @@ void Journal::ClearJournal() {
 
 void Journal::RecordMove(std::int16_t value) {
     if (!IsRecordValue(value))
-        Fail(std::to_string(value) + " is neither a move nor a pass, so it was not recorded");
+        Fail(TRANSLATABLE("Journal", "%1 is neither a move nor a pass, so it was not recorded"), std::to_string(value));
     sqlite3_bind_int(statements_->insert.get(), 1, value);
     Change(statements_->insert.get());
 }
@@ -506,14 +572,14 @@ std::int16_t Journal::LastRecord() const {
     sqlite3_stmt* last = statements_->last.get();
     ResetOnExit reset(last);
     const int rc = sqlite3_step(last);
-    if (rc == SQLITE_DONE) Fail("it holds no record to take back");
+    if (rc == SQLITE_DONE) Fail(TRANSLATABLE("Journal", "it holds no record to take back"));
     if (rc != SQLITE_ROW) Fail(rc, Doing::Reading);
     return RecordAt(last);
 }
 
 void Journal::DeleteLastRecord() {
     Change(statements_->deleteLast.get());
-    if (sqlite3_changes(db_) == 0) Fail("it holds no record to take back");
+    if (sqlite3_changes(db_) == 0) Fail(TRANSLATABLE("Journal", "it holds no record to take back"));
 }
 
 std::vector<std::int16_t> Journal::Records() const {

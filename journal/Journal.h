@@ -15,6 +15,8 @@
 // Any failure is a JournalError.
 #pragma once
 
+#include "Language.h"
+
 #include <sys/types.h>
 
 #include <cstddef>
@@ -30,16 +32,28 @@ struct sqlite3_stmt;
 
 namespace zellan {
 
-// A journal failure. what() is the whole message for the player: it names the file
-// and says in plain words what is wrong. InUse() tells the one failure that is no
-// fault: another running copy of the game holds the same file.
+// A journal failure. Its message for the player names the file and says in plain words
+// what is wrong: "Zellan cannot use its move journal moves.mdb: the disk is full.",
+// with "It has been left as it is." after it for a file that was refused. Message()
+// gives it in the player's language, what() in English. InUse() tells the one failure
+// that is no fault: another running copy of the game holds the same file.
 class JournalError : public std::runtime_error {
 public:
+    // `cause` is an English text marked for translation in the context "Journal"
+    // (Language.h); a %1 in it stands for `detail`, words of SQLite's or a number, which
+    // stay as they are in every language.
+    JournalError(std::string file, const char* cause, std::string detail, bool leftAsItIs, bool inUse = false);
+    // A message that is whole already, the same in every language.
     explicit JournalError(const std::string& message, bool inUse = false)
         : std::runtime_error(message), inUse_(inUse) {}
     bool InUse() const { return inUse_; }
+    std::string Message(const Language& language) const;
 
 private:
+    std::string file_;
+    const char* cause_ = nullptr;
+    std::string detail_;
+    bool leftAsItIs_ = false;
     bool inUse_;
 };
 
@@ -97,7 +111,10 @@ private:
     std::int16_t RecordAt(sqlite3_stmt* statement) const;
     [[noreturn]] void Fail(int rc, Doing doing) const;
     enum class Left { Unsaid, AsItIs };
-    [[noreturn]] void Fail(const std::string& cause, Left left = Left::Unsaid, bool inUse = false) const;
+    // `cause` is marked TRANSLATABLE("Journal", ...), with %1 for `detail` (JournalError).
+    [[noreturn]] void Fail(const char* cause, const std::string& detail = {}, Left left = Left::Unsaid,
+                           bool inUse = false) const;
+    [[noreturn]] void Refuse(const std::string& found) const;
 
     std::filesystem::path file_;
     std::string vfs_;

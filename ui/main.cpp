@@ -5,6 +5,7 @@
 #include "DesktopSession.h"
 #include "Journal.h"
 #include "JournalGuard.h"
+#include "PlayersLanguage.h"
 #include "RunningCopy.h"
 #include "frmMain.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
     auto opening = std::async(std::launch::async, OpenJournal);
     const QVariantMap launch = zellan::RunningCopy::LaunchData();
     QApplication app(argc, argv);
+    zellan::SpeakDesktopLanguage();
     // The launcher's name: the Wayland app id, and the X11 window's desktop file.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zellan.zellan"));
     zellan::RunningCopy::HandOnLaunchToken(launch);
@@ -76,7 +78,7 @@ int main(int argc, char* argv[]) {
         window->Load();
     } catch (const zellan::JournalError& error) {
         // Before any window is shown: the message is all the player sees.
-        zellan::ShowJournalError(error);
+        zellan::ShowJournalError(error, zellan::Translations());
         return 1;
     }
     window->ShowCentred();

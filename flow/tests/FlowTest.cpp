@@ -7,6 +7,7 @@
 #include "GameChecks.h"
 #include "GameFlow.h"
 #include "RecordingScreen.h"
+#include "StandInLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,8 @@ protected:
     TempDir dir;
     Journal journal{dir.path() / "moves.mdb"};
     RecordingScreen screen{journal};
-    GameFlow flow{screen, journal};
+    English english;
+    GameFlow flow{screen, journal, english};
 };
 
 // --- start-up and new game -------------------------------------------------------
@@ -638,6 +640,68 @@ TEST_F(Flow, KeysOutsideTheGameAreAnsweredAndChangeNothing) {
         EXPECT_EQ(screen.turn, turn);
         EXPECT_EQ(journal.RecordCount(), static_cast<int>(c.before.size()));
     }
+}
+
+// --- another language ----------------------------------------------------------------
+
+TEST(FlowInAnotherLanguage, EveryMessageAndUtteranceIsLookedUpWholeWithItsCount) {
+    // Each sentence is one lookup in its context, filled in after it; a sentence that
+    // names a list takes the list's length as its count, so that a language picks its
+    // form for one and for more; the utterance joins its sentences with a space. The
+    // texts the stand-in does not know come back in brackets, and no English is left
+    // outside them.
+    const StandInLanguage language{
+        {"Speech", "Black to move.", {"Schwarz zieht."}},
+        {"Speech", "Black %1, White %2.", {"Schwarz %1, Weiss %2."}},
+        {"Speech", "%1, Black, turns %2.", {"%1: Schwarz dreht den Stein %2.", "%1: Schwarz dreht %n Steine: %2."}},
+        {"Speech", "Black can play %1.", {"Schwarz kann nur %1 spielen.", "Schwarz kann %1 spielen."}},
+        {"Speech", "White can play %1.", {"Weiss kann nur %1 spielen.", "Weiss kann %1 spielen."}},
+        {"Speech", "Black has %1.", {"Schwarz hat %1.", "Schwarz hat %1."}},
+        {"Speech", "%1 is no square.", {"%1 ist kein Feld."}},
+        {"GameFlow", "It's not a empty square.", {"Das Feld ist nicht leer."}},
+        {"GameFlow", "Zellan", {"Zellan"}},
+        {"GameFlow", "Move", {"Zug"}},
+        {"GameFlow", "Move %1", {"Zug %1"}},
+        {"Game", "The Winner", {"Sieger"}},
+        {"Game", "Black win the game!", {"Schwarz gewinnt!"}},
+    };
+    TempDir dir;
+    Journal journal{dir.path() / "moves.mdb"};
+    RecordingScreen screen{journal};
+    GameFlow flow{screen, journal, language};
+    flow.Form_Load();
+    flow.cmdHint_Click();
+    flow.imgChess_Click(27);
+    flow.imgChess_Click(29);
+    flow.cmdHint_Click();
+    flow.TellPosition();
+    flow.TellNoSquare("i9");
+    flow.cmdNewGame_Click();
+    for (const i16 square : {43, 44, 37, 26, 19}) flow.imgChess_Click(square);
+    flow.cmdReplay_Click();
+    const std::vector<std::string> start(screen.transcript.begin(), screen.transcript.begin() + 8);
+    EXPECT_EQ(start, (std::vector<std::string>{
+                         "> Schwarz zieht. Schwarz 2, Weiss 2.",
+                         "> Schwarz kann e3, f4, c5, d6 spielen.",
+                         "Zellan: Das Feld ist nicht leer.",
+                         "> f4: Schwarz dreht den Stein e4. [White to move.] Schwarz 4, Weiss 1.",
+                         "> Weiss kann d3, f3, f5 spielen.",
+                         "> [White to move.] Schwarz 4, Weiss 1. Schwarz hat d4, e4, f4, e5. [White has d5.]",
+                         "> i9 ist kein Feld.",
+                         "> [New game.] Schwarz zieht. Schwarz 2, Weiss 2.",
+                     }));
+    EXPECT_EQ(screen.transcript.at(12), "> d3: Schwarz dreht 3 Steine: d4, e4, d5. [White to move.] Schwarz 7, Weiss 2.");
+    EXPECT_EQ(screen.transcript.back(), "Zug: [End of replay.]");
+    EXPECT_EQ(screen.transcript.at(screen.transcript.size() - 2), "Zug: Zug 5");
+
+    // The winner's message, marked for translation where the game decides it.
+    TempDir other;
+    Journal otherJournal{other.path() / "moves.mdb"};
+    RecordingScreen otherScreen{otherJournal};
+    GameFlow wiped{otherScreen, otherJournal, language};
+    wiped.Form_Load();
+    for (const i16 v : WipeOutGame) v >= 0 ? wiped.imgChess_Click(v) : wiped.cmdPass_Click();
+    EXPECT_EQ(otherScreen.messages.back().Line(), "Sieger: Schwarz gewinnt!");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "AppendedValues.h"
 #include "Journal.h"
 #include "PowerLoss.h"
+#include "StandInLanguage.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -512,6 +513,49 @@ TEST_F(JournalTest, RefusesAFileThatIsNotItsJournalOrIsDamagedAndLeavesItAsItIs)
         const Snapshot before = SnapshotOf(other.path());
         EXPECT_EQ(ErrorOf([&] { Journal journal(foreign); }), Message(foreign, c.cause));
         EXPECT_EQ(SnapshotOf(other.path()), before);
+    }
+}
+
+TEST_F(JournalTest, AFailureIsToldWholeInThePlayersLanguage) {
+    // The message is one sentence of the language with the file and the cause in it,
+    // the cause a whole text of its own; SQLite's words and the numbers go in as they
+    // are, and "It has been left as it is." follows for a refused file only.
+    const zellan::testing::StandInLanguage language{
+        {"Journal", "Zellan cannot use its move journal %1: %2.", {"Zugprotokoll %1 unbrauchbar: %2."}},
+        {"Journal", "It has been left as it is.", {"Es bleibt, wie es ist."}},
+        {"Journal", "the file is not a Zellan move journal (%1)", {"kein Zugprotokoll (%1)"}},
+        {"Journal", "the file is not a Zellan move journal (its table moves has no field moves)",
+         {"kein Zugprotokoll (ohne Feld moves)"}},
+        {"Journal", "%1 is neither a move nor a pass, so it was not recorded", {"%1 ist weder Zug noch Passen"}},
+    };
+    const fs::path text = folder.path() / "text.mdb";
+    WriteBytes(text, "Black 19, White 18\n");
+    const fs::path noField = folder.path() / "nofield.mdb";
+    Sql(noField, "CREATE TABLE moves (square INTEGER)");
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"a text file", [&] { Journal journal(text); },
+         "Zugprotokoll " + text.string() + " unbrauchbar: kein Zugprotokoll (file is not a database). Es bleibt, wie es ist."},
+        {"a table without the field", [&] { Journal journal(noField); },
+         "Zugprotokoll " + noField.string() + " unbrauchbar: kein Zugprotokoll (ohne Feld moves). Es bleibt, wie es ist."},
+        {"a value that is no record", [&] { Journal(file).RecordMove(64); },
+         "Zugprotokoll " + file.string() + " unbrauchbar: 64 ist weder Zug noch Passen."},
+        {"nothing to take back", [&] { Journal(file).DeleteLastRecord(); },
+         "Zugprotokoll " + file.string() + " unbrauchbar: [it holds no record to take back]."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.action();
+            ADD_FAILURE() << "no failure";
+        } catch (const JournalError& error) {
+            EXPECT_EQ(error.Message(language), c.said);
+            EXPECT_EQ(error.Message(English()), error.what());
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a folder of its own: exactly the program, the launcher the
-# menu runs, their manual page, the desktop file, the icons and the AppStream file, each
+# menu runs, their manual page, the translations, the desktop file, the icons and the
+# AppStream file, each
 # valid by the freedesktop tools, the desktop file running the launcher, and every icon
 # of the size its folder says.
 # usage: install_files.sh BUILD_DIR
@@ -21,6 +22,9 @@ for size in 16 22 24 32 48 64 128 256; do
     expected+=$'\n'"share/icons/hicolor/${size}x${size}/apps/zellan.png"
 done
 expected+=$'\n'"share/metainfo/org.zellan.zellan.metainfo.xml"
+for language in de es fr; do
+    expected+=$'\n'"share/zellan/translations/zellan_$language.qm"
+done
 actual=$(cd "$prefix" && find . -mindepth 1 ! -type d -printf '%P\n' | LC_ALL=C sort)
 [ "$actual" = "$(LC_ALL=C sort <<<"$expected")" ] || fail "installed files:
 $actual

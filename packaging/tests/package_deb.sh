@@ -6,7 +6,9 @@
 # package, with no error and no warning (every tag it prints is shown); the package's
 # control data and its files; and its program, unpacked into a folder (never installed
 # on this system), started under an X server of our own: it shows the start position,
-# keeps its journal in the folder it was started in, and ends on Game > Exit with 0.
+# keeps its journal in the folder it was started in, and ends on Game > Exit with 0;
+# started again under a German desktop, it finds its translation where the package put
+# it, and ends on Spiel > Beenden (Alt+S, B).
 # The package, lintian's report and a screenshot are kept in ARTEFACT_FOLDER.
 # usage: package_deb.sh SOURCE_DIR ARTEFACT_FOLDER
 set -euo pipefail
@@ -76,6 +78,9 @@ expected="-rwxr-xr-x root/root ./usr/games/zellan
 -rw-r--r-- root/root ./usr/share/applications/org.zellan.zellan.desktop
 -rw-r--r-- root/root ./usr/share/doc/zellan/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/zellan/copyright"
+for language in de es fr; do
+    expected+=$'\n'"-rw-r--r-- root/root ./usr/share/games/zellan/translations/zellan_$language.qm"
+done
 for size in 128 16 22 24 256 32 48 64; do
     expected+=$'\n'"-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/zellan.png"
 done
@@ -99,4 +104,11 @@ expect_start "start position from the package" "$artefacts/start.png"
 choose_menu g e
 status=$(game_wait_exit)
 [ "$status" = 0 ] || fail "Exit ended the packaged game with status $status"
+export LANGUAGE=de
+game_start "$work/home"
+game_wait_window
+choose_menu s b
+status=$(game_wait_exit)
+[ "$status" = 0 ] || fail "Spiel > Beenden ended the packaged game in German with status $status"
+unset LANGUAGE
 echo "package_deb: all checks passed; the package, lintian's report and a screenshot are in $artefacts"

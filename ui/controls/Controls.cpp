@@ -4,6 +4,7 @@
 #include "ImageControl.h"
 #include "Pictures.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
 #include <QStyle>
@@ -21,6 +22,26 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     return label;
+}
+
+void FitTexts(std::initializer_list<QLabel*> labels) {
+    auto fit = [&labels](int pixelSize) {
+        for (const QLabel* label : labels) {
+            QFont font = label->font();
+            font.setPixelSize(pixelSize);
+            if (QFontMetricsF(font, label).horizontalAdvance(label->text()) > label->contentsRect().width()) return false;
+        }
+        return true;
+    };
+    const int designed = labels.begin() == labels.end() ? 0 : (*labels.begin())->font().pixelSize();
+    int size = designed;
+    while (size > 1 && !fit(size)) --size;
+    if (size == designed) return;
+    for (QLabel* label : labels) {
+        QFont font = label->font();
+        font.setPixelSize(size);
+        label->setFont(font);
+    }
 }
 
 void CentreOn(QWidget* window, const QRect& area) {

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
+
 class QLabel;
 class QWidget;
 
@@ -21,6 +23,12 @@ constexpr QRect Twips(int left, int top, int width, int height) {
 // `alignment` says otherwise, its text in `colour`.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text, const QFont& font,
                   const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// Keeps the text of each of `labels` on one line within its label: where one is wider,
+// every one of them takes the largest smaller pixel size of its face at which all fit,
+// so that labels that belong together keep one size. A text that fits leaves them as
+// they are.
+void FitTexts(std::initializer_list<QLabel*> labels);
 
 // Places `window` (its client area) in the middle of `area`.
 void CentreOn(QWidget* window, const QRect& area);

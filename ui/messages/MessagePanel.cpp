@@ -74,7 +74,7 @@ MessagePanel::MessagePanel(Icon icon, const QString& title, const QString& text,
     text_ = PanelLabel(this, text, ArialFont(Pt10));
     text_->setObjectName(QStringLiteral("messageText"));
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(QCoreApplication::translate("MessagePanel", "OK"), this);
     ok_->setObjectName(QStringLiteral("messageOk"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -94,7 +94,11 @@ void MessagePanelTest::leavesTheBoardInView() {
     });
     // A journal failure asks the event loop to end the program.
     if (icon == Icon::Critical)
-        QCOMPARE(RunEventLoop([&] { RunGuarded(*fixture->window, [&] { throw JournalError(text.toStdString()); }); }), 1);
+        QCOMPARE(RunEventLoop([&] {
+                     RunGuarded(*fixture->window, fixture->window->PlayersLanguage(),
+                                [&] { throw JournalError(text.toStdString()); });
+                 }),
+                 1);
     else
         fixture->window->Message(text.toStdString(), title.toStdString(), icon);
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """What a blind player hears: the real program under the real screen reader.
 
-usage: a11y_orca.py ZELLAN
+usage: a11y_orca.py ZELLAN [--language de]
 
 Plays through screen-reader/hear.py, beside this file, which runs Debian's Orca 43 on
 an X server of its own and writes down what Orca speaks. After each action the words
@@ -12,6 +12,10 @@ and a pass,
 Hint for a side that must pass, Undo and the first two steps of Replay. From the
 first move on, the focus is on New Game, not on Hint, where it would fall back: the
 utterances must leave it there.
+
+With --language de, the desktop speaks German (LANGUAGE=de) and so do Orca and the
+game: the start, Hint, "?" and two moves are checked word for word, Orca's own words
+(the role names) in German too.
 """
 import json
 import os
@@ -72,6 +76,18 @@ STEPS = [
 ]
 
 
+# The same in German: the start, Hint, "?" and two moves.
+START_DE = ["Zellan Rahmen.", "Tipp Druckknopf.", "Schwarz ist am Zug. Schwarz 2, Weiß 2."]
+STEPS_DE = [
+    ("key:space", ["Schwarz kann e3, f4, c5, d6 spielen."]),
+    ("type:?", ["Schwarz ist am Zug. Schwarz 2, Weiß 2. Schwarz hat d4, e5. Weiß hat e4, d5."]),
+    ("key:Tab", ["Neues Spiel Druckknopf."]),
+    ("type:d6", ["d6, Schwarz, dreht d5. Weiß ist am Zug. Schwarz 4, Weiß 1.", "!Tipp Druckknopf."]),
+    ("type:e6", ["e6, Weiß, dreht e5. Schwarz ist am Zug. Schwarz 3, Weiß 3."]),
+]
+SCRIPTS = {None: (START, STEPS), "de": (START_DE, STEPS_DE)}
+
+
 def check(action, said, expected):
     """Problems with what was said after one action, as lines of text."""
     problems, at = [], 0
@@ -88,14 +104,21 @@ def check(action, said, expected):
 
 
 def main():
-    if len(sys.argv) != 2:
+    args = sys.argv[1:]
+    language = None
+    if len(args) == 3 and args[1] == "--language":
+        language = args.pop()
+        args.pop()
+    if len(args) != 1 or language not in SCRIPTS:
         print(__doc__, file=sys.stderr)
         return 2
-    program = os.path.abspath(sys.argv[1])
+    start, steps = SCRIPTS[language]
+    program = os.path.abspath(args[0])
     with tempfile.TemporaryDirectory() as folder:
         transcript = os.path.join(folder, "heard.json")
         run = subprocess.run(["/usr/bin/python3", HEAR, program, "--json", transcript,
-                              "--actions", " ".join(action for action, _ in STEPS)],
+                              "--actions", " ".join(action for action, _ in steps)]
+                             + (["--language", language] if language else []),
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         print(run.stdout)
         if run.returncode != 0:
@@ -107,9 +130,9 @@ def main():
     said = {}
     for block in blocks:
         said.setdefault(block["action"], []).append([u["text"] for u in block["said"] if u["kind"] == "speak"])
-    problems = check("program start", said.get("program start", [[]])[0], START)
+    problems = check("program start", said.get("program start", [[]])[0], start)
     seen = {}
-    for action, expected in STEPS:
+    for action, expected in steps:
         n = seen.get(action, 0)
         seen[action] = n + 1
         runs = said.get(action, [])

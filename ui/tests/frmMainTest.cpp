@@ -499,7 +499,7 @@ void frmMainTest::journalErrorEndsTheProgram() {
     const QString error = QStringLiteral("The journal moves.mdb could not be written.");
     fixture->messages.Expect(QStringLiteral("Zellan"), error);
     const int status = RunEventLoop([&] {
-        RunGuarded(*window, [&] { throw JournalError(error.toStdString()); });
+        RunGuarded(*window, window->PlayersLanguage(), [&] { throw JournalError(error.toStdString()); });
     });
     QCOMPARE(status, 1);
     const ShownMessage critical{"Zellan", error, Icon::Critical};

@@ -1,10 +1,11 @@
 # Helpers for tests that drive the real zellan under an X server of their own.
 # Source this file from bash. Needs Xvfb, xdotool and ImageMagick (import, convert).
 #
-#   test_begin NAME [FOLDER]  the start of a test script: `work` is a scratch folder and
-#                             `artefacts` the FOLDER (created) where pictures are kept;
-#                             the X server and `work` go at exit; `fail TEXT` ends the
-#                             test with "NAME: TEXT"
+#   test_begin NAME [FOLDER]  the start of a test script, in which the game speaks
+#                             English: `work` is a scratch folder and `artefacts` the
+#                             FOLDER (created) where pictures are kept; the X server
+#                             and `work` go at exit; `fail TEXT` ends the test with
+#                             "NAME: TEXT"
 #   xvfb_start                start Xvfb -noreset on a free display; exports DISPLAY. Its
 #                             screen is $XVFB_SCREEN, 1024x768x24 unless set
 #   xvfb_stop                 stop the game (if running) and the X server
@@ -76,6 +77,9 @@ xvfb_fail() { echo "xvfb.sh: $*" >&2; return 1; }
 
 test_begin() {
     TEST_NAME=$1
+    # The game speaks English here, whatever language this machine's desktop has.
+    unset LANGUAGE LC_ALL LC_MESSAGES
+    export LANG=C.UTF-8
     artefacts=${2:-}
     if [ -n "$artefacts" ]; then mkdir -p "$artefacts"; fi
     work=$(mktemp -d)

@@ -4,13 +4,14 @@
 #include "Controls.h"
 #include "Fonts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace zellan {
 
 frmAbout::frmAbout() {
     // Created from the bottom of the stack up.
-    SetUpHelpWindow(this, "frmAbout", QStringLiteral("About Zellan"), 5730, 1905);
+    SetUpHelpWindow(this, "frmAbout", QCoreApplication::translate("frmAbout", "About Zellan"), 5730, 1905);
 
     const QColor highlightedText = palette().color(QPalette::HighlightedText);
 
@@ -25,9 +26,9 @@ frmAbout::frmAbout() {
     SetDecorative(Line1);
 
     const QColor lightGreen(192, 255, 192);  // the back colour of the two title labels, hidden by their transparency
-    QLabel* lblVersion = MakeLabel(this, "lblVersion", Twips(1320, 360, 885, 225), QStringLiteral("Version 1.0"),
+    QLabel* lblVersion = MakeLabel(this, "lblVersion", Twips(1320, 360, 885, 225), QCoreApplication::translate("frmAbout", "Version 1.0"),
                                    ArialFont(Pt8), highlightedText);
-    QLabel* lblTitle = MakeLabel(this, "lblTitle", Twips(240, 240, 1125, 360), QStringLiteral("Zellan"),
+    QLabel* lblTitle = MakeLabel(this, "lblTitle", Twips(240, 240, 1125, 360), QCoreApplication::translate("frmAbout", "Zellan"),
                                  ArialFont(Pt14, true), QColor(255, 255, 255));
     for (QLabel* label : {lblVersion, lblTitle}) {
         QPalette palette = label->palette();
@@ -36,11 +37,11 @@ frmAbout::frmAbout() {
     }
 
     const QFont font = ArialFont(Pt10);
-    MakeLabel(this, "Label1", Twips(240, 960, 4455, 255), QStringLiteral("Programmers: the Zellan developers"), font,
+    MakeLabel(this, "Label1", Twips(240, 960, 4455, 255), QCoreApplication::translate("frmAbout", "Programmers: the Zellan developers"), font,
               highlightedText);
-    MakeLabel(this, "Label2", Twips(240, 1200, 1695, 255), QStringLiteral("Class: Games"), font,
+    MakeLabel(this, "Label2", Twips(240, 1200, 1695, 255), QCoreApplication::translate("frmAbout", "Class: Games"), font,
               highlightedText);
-    MakeLabel(this, "Label3", Twips(240, 1440, 1935, 255), QStringLiteral("Date: April 24, 2006\n"), font,
+    MakeLabel(this, "Label3", Twips(240, 1440, 1935, 255), QCoreApplication::translate("frmAbout", "Date: April 24, 2006\n"), font,
               highlightedText);
 }
 

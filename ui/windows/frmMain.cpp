@@ -47,20 +47,24 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 // left, row 1 to 8 from the top) and what it shows. A Legal square is said to be
 // empty, as it looks: only Hint tells where a move can be made.
 QString SquareReading(i16 index, Face face) {
-    const char* shown = "empty";
+    QString reading;
     switch (face) {
         case Face::Empty:
-        case Face::Legal: break;
-        case Face::Hint: shown = "hint"; break;
-        case Face::Black: shown = "black disc"; break;
-        case Face::White: shown = "white disc"; break;
+        //: A square as a screen reader names it; %1 is its name, such as d6.
+        case Face::Legal: reading = QCoreApplication::translate("frmMain", "%1, empty"); break;
+        //: A square as a screen reader names it; %1 is its name, such as d6.
+        case Face::Hint: reading = QCoreApplication::translate("frmMain", "%1, hint"); break;
+        //: A square as a screen reader names it; %1 is its name, such as d6.
+        case Face::Black: reading = QCoreApplication::translate("frmMain", "%1, black disc"); break;
+        //: A square as a screen reader names it; %1 is its name, such as d6.
+        case Face::White: reading = QCoreApplication::translate("frmMain", "%1, white disc"); break;
     }
-    return QString::fromStdString(SquareName(index)) + QStringLiteral(", ") + QLatin1String(shown);
+    return reading.arg(QString::fromStdString(SquareName(index)));
 }
 
 }  // namespace
 
-frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
+frmMain::frmMain(Journal& journal) : flow_(*this, journal, language_) {
     // The two longest steps of a start, each a few milliseconds: the pictures are
     // decoded on a thread of their own while this one sets up the fonts, which makes
     // Qt read the system's font configuration.
@@ -71,7 +75,7 @@ frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
     const QFont heavy = ArialBlackFont(Pt14);
 
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Zellan"));
+    setWindowTitle(QCoreApplication::translate("frmMain", "Zellan"));
     setWindowIcon(pictures.Icon(QStringLiteral("icon.png")));
     SetFixedWindowFlags(this);
 
@@ -86,7 +90,7 @@ frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
     announcer_ = new Announcer(this);
     auto* keys = new SquareKeys(this);
     connect(keys, &SquareKeys::typed, this,
-            [this](i16 index) { RunGuarded(*this, [&] { flow_.imgChess_Click(index); }); });
+            [this](i16 index) { RunGuarded(*this, language_, [&] { flow_.imgChess_Click(index); }); });
     connect(keys, &SquareKeys::askedPosition, this, [this] { flow_.TellPosition(); });
     connect(keys, &SquareKeys::noSquare, this, [this](const QString& name) { flow_.TellNoSquare(name.toStdString()); });
     connect(keys, &SquareKeys::unusedKey, this, [this](const QString& key) { flow_.TellUnusedKey(key.toStdString()); });
@@ -113,7 +117,8 @@ void frmMain::BuildControls(DecodedPictures& pictures, const QFont& heavy) {
         control->setObjectName(QLatin1String(name));
         control->setGeometry(geometry);
         ShowFocusClearly(control);
-        connect(control, &QPushButton::clicked, this, [this, handler] { RunGuarded(*this, [&] { (flow_.*handler)(); }); });
+        connect(control, &QPushButton::clicked, this,
+                [this, handler] { RunGuarded(*this, language_, [&] { (flow_.*handler)(); }); });
         return control;
     };
     const QColor buttonText = palette().color(QPalette::ButtonText);
@@ -122,13 +127,13 @@ void frmMain::BuildControls(DecodedPictures& pictures, const QFont& heavy) {
     // Created from the bottom of the stack up: a later sibling lies above an earlier one.
     imgChessboard = image("imgChessboard", Twips(-120, 0, 10500, 6750));
     imgChessboard->SetPicture(pictures.Picture(QStringLiteral("board.jpg")));
-    imgChessboard->setAccessibleName(QStringLiteral("Board"));
+    imgChessboard->setAccessibleName(QCoreApplication::translate("frmMain", "Board"));
 
     for (i16 index = 0; index < 64; ++index) {
         ImageControl* square = image("", Twips(ColumnLeft[index % 8], RowTop[index / 8], 675, 675));
         square->setObjectName(QStringLiteral("imgChess%1").arg(index));
         connect(square, &ImageControl::clicked, this,
-                [this, index] { RunGuarded(*this, [&] { flow_.imgChess_Click(index); }); });
+                [this, index] { RunGuarded(*this, language_, [&] { flow_.imgChess_Click(index); }); });
         imgChess[static_cast<std::size_t>(index)] = square;
     }
 
@@ -141,9 +146,13 @@ void frmMain::BuildControls(DecodedPictures& pictures, const QFont& heavy) {
 
     NowBlack = MakeLabel(client, "NowBlack", Twips(8280, 2040, 855, 375), QStringLiteral("2"), heavy, buttonText,
                          Qt::AlignHCenter | Qt::AlignTop);
-    lblBlack = MakeLabel(client, "lblBlack", Twips(7320, 2040, 975, 375), QStringLiteral("Black"), heavy, buttonText);
-    lblWhite = MakeLabel(client, "lblWhite", Twips(7320, 3000, 975, 375), QStringLiteral("White"), heavy,
-                         highlightedText);
+    lblBlack = MakeLabel(client, "lblBlack", Twips(7320, 2040, 975, 375), QCoreApplication::translate("frmMain", "Black"),
+                         heavy, buttonText);
+    lblWhite = MakeLabel(client, "lblWhite", Twips(7320, 3000, 975, 375), QCoreApplication::translate("frmMain", "White"),
+                         heavy, highlightedText);
+    // A name longer than Black and White in the player's language is drawn smaller, both
+    // names alike, rather than wider than its place.
+    FitTexts({lblBlack, lblWhite});
     NowWhite = MakeLabel(client, "NowWhite", Twips(8280, 3000, 855, 375), QStringLiteral("2"), heavy, highlightedText,
                          Qt::AlignHCenter | Qt::AlignTop);
 
@@ -152,20 +161,25 @@ void frmMain::BuildControls(DecodedPictures& pictures, const QFont& heavy) {
     imgBlack = image("imgBlack", Twips(7920, 7080, 675, 675));
     imgBlack->SetPicture(FacePicture(Face::Black));
 
-    lblVS = MakeLabel(client, "lblVS", Twips(7800, 2520, 735, 615), QStringLiteral("V.S"), heavy, QColor(192, 0, 0));
+    lblVS = MakeLabel(client, "lblVS", Twips(7800, 2520, 735, 615), QCoreApplication::translate("frmMain", "V.S"), heavy,
+                      QColor(192, 0, 0));
+    FitTexts({lblVS});
     imgPlayer = image("imgPlayer", Twips(8160, 960, 615, 615));
-    lblTurn = MakeLabel(client, "lblTurn", Twips(8040, 480, 1095, 375), QStringLiteral("Turn"), heavy, buttonText);
+    lblTurn = MakeLabel(client, "lblTurn", Twips(8040, 480, 1095, 375), QCoreApplication::translate("frmMain", "Turn"),
+                        heavy, buttonText);
+    FitTexts({lblTurn});
 
     // The tab order is the order of creation: Hint, Pass, Undo, Replay, New Game.
-    cmdHint = button(new QPushButton(QStringLiteral("Hint"), client), "cmdHint", Twips(7200, 5880, 1695, 375),
-                     &GameFlow::cmdHint_Click);
-    cmdPass = button(new QPushButton(QStringLiteral("Pass"), client), "cmdPass", Twips(7200, 4920, 1695, 375),
-                     &GameFlow::cmdPass_Click);
-    cmdUndo = button(new QPushButton(QStringLiteral("Undo"), client), "cmdUndo", Twips(7200, 4440, 1695, 375),
-                     &GameFlow::cmdUndo_Click);
-    cmdReplay = button(new QPushButton(QStringLiteral("Replay"), client), "cmdReplay", Twips(7200, 5400, 1695, 375),
-                       &GameFlow::cmdReplay_Click);
-    cmdNewGame = button(new PictureButton(QStringLiteral("New Game"), pictures.Picture(QStringLiteral("button.jpg")), client),
+    cmdHint = button(new QPushButton(QCoreApplication::translate("frmMain", "Hint"), client), "cmdHint",
+                     Twips(7200, 5880, 1695, 375), &GameFlow::cmdHint_Click);
+    cmdPass = button(new QPushButton(QCoreApplication::translate("frmMain", "Pass"), client), "cmdPass",
+                     Twips(7200, 4920, 1695, 375), &GameFlow::cmdPass_Click);
+    cmdUndo = button(new QPushButton(QCoreApplication::translate("frmMain", "Undo"), client), "cmdUndo",
+                     Twips(7200, 4440, 1695, 375), &GameFlow::cmdUndo_Click);
+    cmdReplay = button(new QPushButton(QCoreApplication::translate("frmMain", "Replay"), client), "cmdReplay",
+                       Twips(7200, 5400, 1695, 375), &GameFlow::cmdReplay_Click);
+    cmdNewGame = button(new PictureButton(QCoreApplication::translate("frmMain", "New Game"),
+                                          pictures.Picture(QStringLiteral("button.jpg")), client),
                         "cmdNewGame", Twips(7200, 3960, 1695, 375), &GameFlow::cmdNewGame_Click);
 
     txtMoves = new QLineEdit(QStringLiteral("Text1"), client);
@@ -196,26 +210,29 @@ void frmMain::BuildMenus() {
         return action;
     };
     auto forward = [this](QAction* action, void (GameFlow::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded(*this, [&] { (flow_.*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunGuarded(*this, language_, [&] { (flow_.*handler)(); }); });
     };
 
-    QMenu* mnuGame = menu("mnuGame", QStringLiteral("&Game"));
-    mnuNewGame = item(mnuGame, "mnuNewGame", QStringLiteral("&New Game"));
+    // The letter after & opens a menu with Alt, or chooses an item in its open menu: in
+    // every language, each letter is used once on the menu bar and once in each menu.
+    QMenu* mnuGame = menu("mnuGame", QCoreApplication::translate("frmMain", "&Game"));
+    mnuNewGame = item(mnuGame, "mnuNewGame", QCoreApplication::translate("frmMain", "&New Game"));
     mnuGame->addSeparator()->setObjectName(QStringLiteral("mnuDush1"));
-    mnuExit = item(mnuGame, "mnuExit", QStringLiteral("&Exit"));
+    mnuExit = item(mnuGame, "mnuExit", QCoreApplication::translate("frmMain", "&Exit"));
 
-    QMenu* mnuOption = menu("mnuOption", QStringLiteral("&Option"));
-    mnuReplay = item(mnuOption, "mnuReplay", QStringLiteral("&Replay"));
-    mnuUndo = item(mnuOption, "mnuUndo", QStringLiteral("&Undo"));
-    mnuHint = item(mnuOption, "mnuHint", QStringLiteral("&Hint"));
-    mnuPass = item(mnuOption, "mnuPass", QStringLiteral("&Pass"));
+    QMenu* mnuOption = menu("mnuOption", QCoreApplication::translate("frmMain", "&Option"));
+    mnuReplay = item(mnuOption, "mnuReplay", QCoreApplication::translate("frmMain", "&Replay"));
+    mnuUndo = item(mnuOption, "mnuUndo", QCoreApplication::translate("frmMain", "&Undo"));
+    mnuHint = item(mnuOption, "mnuHint", QCoreApplication::translate("frmMain", "&Hint"));
+    mnuPass = item(mnuOption, "mnuPass", QCoreApplication::translate("frmMain", "&Pass"));
     mnuReplay->setEnabled(false);
     mnuUndo->setEnabled(false);
 
-    QMenu* mnuHelp = menu("mnuHelp", QStringLiteral("&Help"));
-    mnuHowToPlay = item(mnuHelp, "mnuHowToPlay", QStringLiteral("&How To Play"));
+    QMenu* mnuHelp = menu("mnuHelp", QCoreApplication::translate("frmMain", "&Help"));
+    mnuHowToPlay = item(mnuHelp, "mnuHowToPlay", QCoreApplication::translate("frmMain", "&How To Play"));
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuDush2"));
-    mnuAboutZellan = item(mnuHelp, "mnuAboutZellan", QStringLiteral("About Zellan"));
+    mnuAboutZellan = item(mnuHelp, "mnuAboutZellan", QCoreApplication::translate("frmMain", "About Zellan"));
 
     forward(mnuNewGame, &GameFlow::mnuNewGame_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
@@ -249,7 +266,8 @@ void frmMain::SetFace(i16 index, Face face) {
 
 void frmMain::ShowTurnFace(Face face) {
     imgPlayer->SetPicture(FacePicture(face));
-    imgPlayer->setAccessibleName(face == Face::White ? QStringLiteral("Turn: White") : QStringLiteral("Turn: Black"));
+    imgPlayer->setAccessibleName(face == Face::White ? QCoreApplication::translate("frmMain", "Turn: White")
+                                                     : QCoreApplication::translate("frmMain", "Turn: Black"));
 }
 
 QLabel* frmMain::CountLabel(Counter counter) const { return counter == Counter::Black ? NowBlack : NowWhite; }
@@ -259,8 +277,14 @@ QLabel* frmMain::CountLabel(Counter counter) const { return counter == Counter::
 void frmMain::SetCaption(Counter counter, std::string_view text) {
     QLabel* label = CountLabel(counter);
     label->setText(FromUtf8(text));
-    label->setAccessibleName((counter == Counter::Black ? QStringLiteral("Black: ") : QStringLiteral("White: ")) +
-                             label->text());
+    QString reading;
+    if (counter == Counter::Black)
+        //: A count as a screen reader names it; %1 is the number of Black's discs.
+        reading = QCoreApplication::translate("frmMain", "Black: %1");
+    else
+        //: A count as a screen reader names it; %1 is the number of White's discs.
+        reading = QCoreApplication::translate("frmMain", "White: %1");
+    label->setAccessibleName(reading.arg(label->text()));
 }
 
 std::string frmMain::Caption(Counter counter) const { return CountLabel(counter)->text().toStdString(); }

@@ -13,6 +13,7 @@
 #include "GameFlow.h"
 #include "HelpWindows.h"
 #include "Journal.h"
+#include "PlayersLanguage.h"
 #include "Screen.h"
 
 #include <QMainWindow>
@@ -47,6 +48,10 @@ public:
     // JournalError passes to the caller.
     void Load();
     void ShowCentred();
+
+    // The language the window and the game speak: the translation installed in the
+    // application when the window was made.
+    const Language& PlayersLanguage() const { return language_; }
 
     // The picture object of a face, shared by its holder and every control showing it.
     const QPixmap& FacePicture(Face face) const { return faces_[static_cast<std::size_t>(face)]; }
@@ -106,6 +111,7 @@ private:
     // focus not having moved, and says nothing.
     std::unique_ptr<MessagePanel> lastMessage_;
     HelpWindows help_;
+    Translations language_;
     GameFlow flow_;
 };
 

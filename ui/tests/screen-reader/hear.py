@@ -193,6 +193,8 @@ class Run:
         env = dict(self.s.env)
         env.update({"XDG_CONFIG_HOME": home + "/.config", "XDG_DATA_HOME": home + "/.local/share",
                     "XDG_CACHE_HOME": home + "/.cache", "GSETTINGS_BACKEND": "memory"})
+        if a.language:
+            env["LANGUAGE"] = a.language
         self.env = env
         x.move(x.screen_size[0] - 1, x.screen_size[1] - 1)   # pointer off any window
         # Without a window manager the focus goes nowhere after a message box closes,
@@ -500,6 +502,8 @@ def main():
     ap.add_argument("--json", metavar="FILE", help="write the transcript(s) as JSON")
     ap.add_argument("--orca-debug", metavar="FILE", help="also write Orca's own debug log (large)")
     ap.add_argument("--keep", action="store_true", help="keep the run folder(s) under /tmp/orca-work")
+    ap.add_argument("--language", metavar="LANGUAGE",
+                    help="the desktop's language (LANGUAGE, with LANG=C.UTF-8) for Orca and the program, e.g. de")
     a = ap.parse_args()
     try:
         actions = parse_actions(a.actions)
