@@ -212,9 +212,9 @@ void shadeFeltLowerRight(QImage& image, double scale, double strength)
     const QRectF felt(kFelt);
     painter.setClipRect(felt);
     QRadialGradient corner(felt.bottomRight(), 380);
-    corner.setColorAt(0.00, QColor(0, 12, 0, static_cast<int>(std::lround(100 * strength))));
-    corner.setColorAt(0.45, QColor(0, 12, 0, static_cast<int>(std::lround(42 * strength))));
-    corner.setColorAt(1.00, QColor(0, 12, 0, 0));
+    corner.setColorAt(0.00, QColor(0, 3, 1, static_cast<int>(std::lround(100 * strength))));
+    corner.setColorAt(0.45, QColor(0, 3, 1, static_cast<int>(std::lround(42 * strength))));
+    corner.setColorAt(1.00, QColor(0, 3, 1, 0));
     painter.fillRect(felt, corner);
 }
 

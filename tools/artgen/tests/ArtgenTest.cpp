@@ -71,7 +71,8 @@ GifFacts readGif(const QString& name)
     return facts;
 }
 
-bool isFelt(QRgb p) { return qGreen(p) > qRed(p) + 30 && qGreen(p) > qBlue(p) + 20 && qGreen(p) < 170; }
+// The felt is a very dark green: green leads, and nothing comes near the lines.
+bool isFelt(QRgb p) { return qGreen(p) >= qRed(p) + 2 && qGreen(p) >= qBlue(p) + 2 && qGreen(p) < 40; }
 bool isLine(QRgb p) { return qRed(p) > 170 && qGreen(p) > 170 && qBlue(p) > 170; }
 
 }  // namespace
@@ -178,11 +179,16 @@ void ArtgenTest::facesHaveOneTransparentColour()
         QVERIFY(qAbs((minX + maxX) / 2.0 - (size - 1) / 2.0) <= 1.0);
         QVERIFY(qAbs((minY + maxY) / 2.0 - (size - 1) / 2.0) <= 1.0);
     } else {
-        // A round disc filling the square, its corners transparent.
+        // A round disc filling the square, its corners transparent, but for a
+        // pixel of felt all round that parts it from the grid lines (more on the
+        // denser screens, where a square's edge may fall on either side of a
+        // device pixel).
         for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
             QCOMPARE(qAlpha(image.pixel(corner)), 0);
-        QVERIFY(maxX - minX + 1 >= size - 2 && maxY - minY + 1 >= size - 2);
-        const double area = 3.14159265 * (size / 2.0 - 0.5 * scale) * (size / 2.0 - 0.5 * scale);
+        const int across = maxX - minX + 1;
+        QVERIFY2(across >= size - 3 * scale && across <= size - 2, qPrintable(QStringLiteral("%1 px across").arg(across)));
+        QCOMPARE(maxY - minY + 1, across);
+        const double area = 3.14159265 * (across / 2.0) * (across / 2.0);
         QVERIFY2(qAbs(opaque - area) < 0.04 * area, qPrintable(QStringLiteral("%1 opaque pixels").arg(opaque)));
         if (name.startsWith(QLatin1String("black")))
             QVERIFY(qGray(centre) < 70);
