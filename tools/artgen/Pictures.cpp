@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include "BoardGeometry.h"
+#include "Coordinates.h"
 #include "Felt.h"
 #include "Noise.h"
 #include "Surface.h"
@@ -227,6 +228,7 @@ QImage makeBoard(double scale)
     paintSidePanel(image, scale);
     paintSeam(image, scale);
     shadeUpperLeft(image, scale);
+    paintCoordinates(image, scale);
     paintFelt(image, scale, kFelt, 3301);
     // The lines take only a little of the shade, so they stay white.
     shadeFeltLowerRight(image, scale, 0.8);
