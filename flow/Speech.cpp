@@ -23,6 +23,45 @@ std::string SquareName(i16 index) {
 
 std::string SideName(i16 turn) { return turn == 0 ? "Black" : "White"; }
 
+std::string SquareSaid(i16 index, Face face) {
+    const char* shown = "empty";
+    switch (face) {
+        case Face::Empty:
+        case Face::Legal: break;
+        case Face::Hint: shown = "hint"; break;
+        case Face::Black: shown = "black disc"; break;
+        case Face::White: shown = "white disc"; break;
+    }
+    return SquareName(index) + ", " + shown;
+}
+
+std::string CursorSaid(const Game& game, i16 square) {
+    const Face face = game.Faces[square];
+    std::string on = "empty";
+    switch (face) {
+        case Face::Empty:
+        case Face::Legal: break;
+        case Face::Hint: on = "hint"; break;
+        case Face::Black: on = SideName(0); break;
+        case Face::White: on = SideName(1); break;
+    }
+    if (!IsPlayable(face)) return SquareName(square) + ", " + on + ".";
+
+    // What a disc of the side to move would turn there, line by line as Check_Out
+    // finds them.
+    const i16 x = SquareX(square);
+    const i16 y = SquareY(square);
+    std::vector<i16> turned;
+    for (i16 d = 0; d < 8; ++d) {
+        const i16 flanked = game.Check_Out(x, y, d);
+        for (i16 k = 1; k <= flanked; ++k)
+            turned.push_back(SquareIndex(static_cast<i16>(x + k * game.Direction[d][0]),
+                                         static_cast<i16>(y + k * game.Direction[d][1])));
+    }
+    return SquareName(square) + ", " + on + ", " + SideName(game.Turn) + " can play here, turns " +
+           SquareNames(turned) + ".";
+}
+
 std::string SquareNames(std::vector<i16> squares) {
     std::sort(squares.begin(), squares.end());
     std::string names;

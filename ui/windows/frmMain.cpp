@@ -43,21 +43,6 @@ constexpr int MessageTop = 4;
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// What a screen reader says for a square: its name (SquareName: column a to h from the
-// left, row 1 to 8 from the top) and what it shows. A Legal square is said to be
-// empty, as it looks: only Hint tells where a move can be made.
-QString SquareReading(i16 index, Face face) {
-    const char* shown = "empty";
-    switch (face) {
-        case Face::Empty:
-        case Face::Legal: break;
-        case Face::Hint: shown = "hint"; break;
-        case Face::Black: shown = "black disc"; break;
-        case Face::White: shown = "white disc"; break;
-    }
-    return QString::fromStdString(SquareName(index)) + QStringLiteral(", ") + QLatin1String(shown);
-}
-
 }  // namespace
 
 frmMain::frmMain(Journal& journal) : flow_(*this, journal) {
@@ -244,7 +229,7 @@ void frmMain::ShowCentred() {
 void frmMain::SetFace(i16 index, Face face) {
     ImageControl* square = imgChess[static_cast<std::size_t>(index)];
     square->SetPicture(FacePicture(face));
-    square->setAccessibleName(SquareReading(index, face));
+    square->setAccessibleName(QString::fromStdString(SquareSaid(index, face)));
 }
 
 void frmMain::ShowTurnFace(Face face) {
