@@ -186,6 +186,8 @@ void GameFlow::TellUnusedKey(std::string_view key) { screen_.Announce(UnusedKeyS
 
 void GameFlow::TellUnavailable(Command command) { screen_.Announce(UnavailableSaid(command, language_)); }
 
+void GameFlow::TellSquare(i16 index) { screen_.Announce(CursorSaid(game_, index, language_)); }
+
 void GameFlow::ShowTurn() { screen_.ShowTurnFace(DiscFace(game_.Turn)); }
 
 void GameFlow::CountDiscs() {

@@ -28,8 +28,9 @@
 // its outlook is worked out on a copy.
 //
 // Keys a listening player types that are no event of the game reach the flow too, and
-// change nothing: TellPosition (the whole board in words) and the answers to keys that
-// play nothing or ask for a greyed command.
+// change nothing: TellPosition (the whole board in words), TellSquare (the square the
+// board's cursor has come to) and the answers to keys that play nothing or ask for a
+// greyed command.
 //
 // Every message and utterance is in the player's language (Language.h): the messages
 // are looked up in the context "GameFlow", the winner's in "Game", the utterances in
@@ -73,6 +74,8 @@ public:
     void TellUnusedKey(std::string_view key);
     // A greyed command chosen from the keyboard.
     void TellUnavailable(Command command);
+    // The board's cursor has come to square `index` (or stayed there, at an edge).
+    void TellSquare(i16 index);
 
     const Game& State() const { return game_; }
     i16 NoMoveFlag() const { return NoMoveFlag_; }

@@ -23,6 +23,65 @@ std::string SquareName(i16 index) {
     return {static_cast<char>('a' + index % 8), static_cast<char>('1' + index / 8)};
 }
 
+std::string SquareSaid(i16 index, Face face, const Language& language) {
+    std::string said;
+    switch (face) {
+        case Face::Empty:
+        //: A square as a screen reader names it; %1 is its name, such as d6.
+        case Face::Legal: said = language.translate("Speech", "%1, empty"); break;
+        //: A square as a screen reader names it; %1 is its name, such as d6.
+        case Face::Hint: said = language.translate("Speech", "%1, hint"); break;
+        //: A square as a screen reader names it; %1 is its name, such as d6.
+        case Face::Black: said = language.translate("Speech", "%1, black disc"); break;
+        //: A square as a screen reader names it; %1 is its name, such as d6.
+        case Face::White: said = language.translate("Speech", "%1, white disc"); break;
+    }
+    return Fill(said, {SquareName(index)});
+}
+
+std::string CursorSaid(const Game& game, i16 square, const Language& language) {
+    const Face face = game.Faces[square];
+    std::string said;
+    switch (face) {
+        //: The board's cursor on a square; %1 is its name, such as d6.
+        case Face::Empty: said = language.translate("Speech", "%1, empty."); break;
+        //: The board's cursor on a square; %1 is its name, such as d6.
+        case Face::Black: said = language.translate("Speech", "%1, Black."); break;
+        //: The board's cursor on a square; %1 is its name, such as d6.
+        case Face::White: said = language.translate("Speech", "%1, White."); break;
+        case Face::Legal:
+        case Face::Hint: break;
+    }
+    if (!IsPlayable(face)) return Fill(said, {SquareName(square)});
+
+    // What a disc of the side to move would turn there, line by line as Check_Out
+    // finds them.
+    const i16 x = SquareX(square);
+    const i16 y = SquareY(square);
+    std::vector<i16> turned;
+    for (i16 d = 0; d < 8; ++d) {
+        const i16 flanked = game.Check_Out(x, y, d);
+        for (i16 k = 1; k <= flanked; ++k)
+            turned.push_back(SquareIndex(static_cast<i16>(x + k * game.Direction[d][0]),
+                                         static_cast<i16>(y + k * game.Direction[d][1])));
+    }
+    const int count = Count(turned);
+    const bool black = game.Turn == 0;
+    if (face == Face::Hint && black)
+        //: The board's cursor on a square Hint marks, where Black can play; %1 is the square, %2 the list of the squares a move there would turn.
+        said = language.translate("Speech", "%1, hint, Black can play here, turns %2.", nullptr, count);
+    else if (face == Face::Hint)
+        //: The board's cursor on a square Hint marks, where White can play; %1 is the square, %2 the list of the squares a move there would turn.
+        said = language.translate("Speech", "%1, hint, White can play here, turns %2.", nullptr, count);
+    else if (black)
+        //: The board's cursor on an empty square where Black can play; %1 is the square, %2 the list of the squares a move there would turn.
+        said = language.translate("Speech", "%1, empty, Black can play here, turns %2.", nullptr, count);
+    else
+        //: The board's cursor on an empty square where White can play; %1 is the square, %2 the list of the squares a move there would turn.
+        said = language.translate("Speech", "%1, empty, White can play here, turns %2.", nullptr, count);
+    return Fill(said, {SquareName(square), SquareNames(turned)});
+}
+
 std::string SquareNames(std::vector<i16> squares) {
     std::sort(squares.begin(), squares.end());
     std::string names;

@@ -23,6 +23,16 @@ namespace zellan {
 // from the top ("d6" is index 43). Typing a name plays that square.
 std::string SquareName(i16 index);
 
+// What a square is heard as among the window's controls: its name and what it shows,
+// "d6, empty", "d6, hint", "d4, black disc", "e4, white disc". A Legal square is empty,
+// as it looks: only Hint and the board's cursor tell where a move can be made.
+std::string SquareSaid(i16 index, Face face, const Language& language);
+
+// The board's cursor come to a square: the square, what is on it and, where the side
+// to move can play, the discs a move there would turn, always in that order:
+// "d6, empty, Black can play here, turns d5." or "e4, White.".
+std::string CursorSaid(const Game& game, i16 square, const Language& language);
+
 // The names of `squares` in reading order: "e3, f4, c5, d6".
 std::string SquareNames(std::vector<i16> squares);
 

@@ -364,6 +364,73 @@
         <extracomment>%1 is the character typed. d6 is a square&apos;s name, the same in every language.</extracomment>
         <translation>%1 ne fait rien. Tapez une case, comme d6.</translation>
     </message>
+    <message>
+        <source>%1, empty</source>
+        <extracomment>A square as a screen reader names it; %1 is its name, such as d6.</extracomment>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>%1, hint</source>
+        <extracomment>A square as a screen reader names it; %1 is its name, such as d6.</extracomment>
+        <translation>%1, indice</translation>
+    </message>
+    <message>
+        <source>%1, black disc</source>
+        <extracomment>A square as a screen reader names it; %1 is its name, such as d6.</extracomment>
+        <translation>%1, pion noir</translation>
+    </message>
+    <message>
+        <source>%1, white disc</source>
+        <extracomment>A square as a screen reader names it; %1 is its name, such as d6.</extracomment>
+        <translation>%1, pion blanc</translation>
+    </message>
+    <message>
+        <source>%1, empty.</source>
+        <extracomment>The board&apos;s cursor on a square; %1 is its name, such as d6.</extracomment>
+        <translation>%1, vide.</translation>
+    </message>
+    <message>
+        <source>%1, Black.</source>
+        <extracomment>The board&apos;s cursor on a square; %1 is its name, such as d6.</extracomment>
+        <translation>%1, Noir.</translation>
+    </message>
+    <message>
+        <source>%1, White.</source>
+        <extracomment>The board&apos;s cursor on a square; %1 is its name, such as d6.</extracomment>
+        <translation>%1, Blanc.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, hint, Black can play here, turns %2.</source>
+        <extracomment>The board&apos;s cursor on a square Hint marks, where Black can play; %1 is the square, %2 the list of the squares a move there would turn.</extracomment>
+        <translation>
+            <numerusform>%1, indice, Noir peut jouer ici, retourne %2.</numerusform>
+            <numerusform>%1, indice, Noir peut jouer ici, retourne %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, hint, White can play here, turns %2.</source>
+        <extracomment>The board&apos;s cursor on a square Hint marks, where White can play; %1 is the square, %2 the list of the squares a move there would turn.</extracomment>
+        <translation>
+            <numerusform>%1, indice, Blanc peut jouer ici, retourne %2.</numerusform>
+            <numerusform>%1, indice, Blanc peut jouer ici, retourne %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, empty, Black can play here, turns %2.</source>
+        <extracomment>The board&apos;s cursor on an empty square where Black can play; %1 is the square, %2 the list of the squares a move there would turn.</extracomment>
+        <translation>
+            <numerusform>%1, vide, Noir peut jouer ici, retourne %2.</numerusform>
+            <numerusform>%1, vide, Noir peut jouer ici, retourne %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, empty, White can play here, turns %2.</source>
+        <extracomment>The board&apos;s cursor on an empty square where White can play; %1 is the square, %2 the list of the squares a move there would turn.</extracomment>
+        <translation>
+            <numerusform>%1, vide, Blanc peut jouer ici, retourne %2.</numerusform>
+            <numerusform>%1, vide, Blanc peut jouer ici, retourne %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -419,26 +486,6 @@ Un coup n&apos;est permis que s&apos;il prend au moins un pion adverse. Pour jou
 </context>
 <context>
     <name>frmMain</name>
-    <message>
-        <source>%1, empty</source>
-        <extracomment>A square as a screen reader names it; %1 is its name, such as d6.</extracomment>
-        <translation>%1, vide</translation>
-    </message>
-    <message>
-        <source>%1, hint</source>
-        <extracomment>A square as a screen reader names it; %1 is its name, such as d6.</extracomment>
-        <translation>%1, indice</translation>
-    </message>
-    <message>
-        <source>%1, black disc</source>
-        <extracomment>A square as a screen reader names it; %1 is its name, such as d6.</extracomment>
-        <translation>%1, pion noir</translation>
-    </message>
-    <message>
-        <source>%1, white disc</source>
-        <extracomment>A square as a screen reader names it; %1 is its name, such as d6.</extracomment>
-        <translation>%1, pion blanc</translation>
-    </message>
     <message>
         <source>Zellan</source>
         <translation>Zellan</translation>

@@ -107,7 +107,8 @@ protected:
 
     // One action: a square index, "pass", "undo", "replay", "hint" or "new"; or a key
     // typed that is no event of the game: "?", "typed:NAME" for a name that is no
-    // square, "typed:undo off" for greyed Undo chosen, "typed:KEY" for another key.
+    // square, "typed:undo off" for greyed Undo chosen, "typed:KEY" for another key,
+    // "cursor:N" for the board's cursor come to square N.
     // Returns the messages it showed, as
     // "title: text".
     std::vector<std::string> Do(const std::string& action) {
@@ -121,6 +122,7 @@ protected:
         else if (action == "?") flow.TellPosition();
         else if (typed.size() == 2) flow.TellNoSquare(typed);
         else if (typed == "undo off") flow.TellUnavailable(Command::Undo);
+        else if (action.rfind("cursor:", 0) == 0) flow.TellSquare(static_cast<i16>(std::stoi(action.substr(7))));
         else if (!typed.empty()) flow.TellUnusedKey(typed);
         else flow.imgChess_Click(static_cast<i16>(std::stoi(action)));
         CheckInvariants();
@@ -597,15 +599,32 @@ TEST_F(Flow, ReplayGivesEachStepItsUtteranceJustBeforeItsMessage) {
 
 TEST_F(Flow, KeysOutsideTheGameAreAnsweredAndChangeNothing) {
     // "?" tells where the game stands and every disc by colour in reading order; a name
-    // that is no square, a key that plays nothing and a greyed command get a short answer. The screen,
-    // the journal and the commands are as they were, and no message comes.
+    // that is no square, a key that plays nothing and a greyed command get a short answer.
+    // The board's cursor tells its square, what is on it and, where the side to move can
+    // play (as a click would find it, Legal or Hint), what a move there would turn, in
+    // reading order. The screen, the journal and the commands are as they were, and no
+    // message comes.
     struct Case {
         const char* name;
         std::vector<i16> before;
         std::string action;
         std::string heard;
+        bool hinted = false;  // Hint asked for before the action
     };
     const Case cases[] = {
+        {"cursor on a black disc", {}, "cursor:27", "> d4, Black."},
+        {"cursor on a white disc", {}, "cursor:28", "> e4, White."},
+        {"cursor on an empty corner", {}, "cursor:0", "> a1, empty."},
+        {"cursor on an empty square beside the discs, no move", {}, "cursor:26", "> c4, empty."},
+        {"cursor where Black can play", {}, "cursor:43", "> d6, empty, Black can play here, turns d5."},
+        {"cursor where White can play", {29}, "cursor:37", "> f5, empty, White can play here, turns e5."},
+        {"cursor on a square Hint marks", {29}, "cursor:21", "> f3, hint, White can play here, turns e4.", true},
+        {"cursor where a move turns lines in two directions", {43, 44, 37, 26}, "cursor:19",
+         "> d3, empty, Black can play here, turns d4, e4, d5."},
+        {"cursor where a move turns one line of six", First(NeitherCanMoveGame, 18), "cursor:3",
+         "> d1, empty, Black can play here, turns d2, d3, d4, d5, d6, d7."},
+        {"cursor on the last square of a side that must pass", First(WhitePassGame, 59), "cursor:58", "> c8, empty."},
+        {"cursor after the game", WipeOutGame, "cursor:63", "> h8, empty."},
         {"? at the start", {}, "?", "> Black to move. Black 2, White 2. Black has d4, e5. White has e4, d5."},
         {"? after a pass", First(WhitePassGame, 60), "?",
          "> Black to move. Black 42, White 21. Black has a1, b1, c1, d1, e1, f1, g1, h1, a2, b2, g2, h2, a3, c3, "
@@ -626,6 +645,7 @@ TEST_F(Flow, KeysOutsideTheGameAreAnsweredAndChangeNothing) {
         SCOPED_TRACE(c.name);
         Do("new");
         Play(c.before);
+        if (c.hinted) Do("hint");
         const auto faces = screen.faces;
         const auto captions = screen.captions;
         const auto enabled = screen.enabled;

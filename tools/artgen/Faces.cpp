@@ -21,24 +21,44 @@ IndexedPicture twoColours(double scale, QColor felt, QRgb ink)
     return picture;
 }
 
-// Pixels at least this much covered by a disc are kept; fainter ones show the
-// board itself.
-constexpr int kOpaqueFrom = 16;
+// Pixels at least half covered by a disc are kept, in the disc's own colours;
+// the rest show the board itself. The edge is not blended into the felt: its
+// outermost pixels are what must stand out from the felt.
+constexpr int kOpaqueFrom = 128;
+
+// The light rim that parts a black disc from the dark felt, and the grey a white
+// disc shades to at its edge.
+const QColor kBlackRim(162, 162, 168);
+const QColor kWhiteEdge(150, 150, 147);
 
 IndexedPicture discFace(double scale, QColor felt, DiscColour colour)
 {
     const int size = faceSize(scale);
     const QPointF centre(size / 2.0, size / 2.0);
-    const double radius = (kFaceSize / 2.0 - 0.5) * scale;
+    // A little inside the square, so that felt always lies between a disc and
+    // the grid line beside its square, wherever a screen of 1.5 times the
+    // density puts the face, on either of the two device pixels a square's
+    // edge falls between.
+    const double radius = (kFaceSize / 2.0 - 0.9) * scale;
+    const QColor edge = colour == DiscColour::Black ? kBlackRim : kWhiteEdge;
 
     QImage disc(size, size, QImage::Format_RGB32);
-    disc.fill(felt);
+    disc.fill(edge);
     QImage coverage(size, size, QImage::Format_Grayscale8);
     coverage.fill(0);
     {
         QPainter painter(&disc);
         painter.setRenderHint(QPainter::Antialiasing);
         drawDisc(painter, centre, radius, colour);
+        if (colour == DiscColour::Black) {
+            // Two pixels wide inside the disc's edge, and reaching a pixel past it,
+            // so that the pixels the edge cuts show the rim alone.
+            const double inner = radius - 2.0 * scale;
+            const double outer = radius + 1.0 * scale;
+            painter.setPen(QPen(kBlackRim, outer - inner));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(centre, (inner + outer) / 2, (inner + outer) / 2);
+        }
     }
     {
         QPainter painter(&coverage);

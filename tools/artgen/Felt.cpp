@@ -12,7 +12,10 @@ namespace art {
 
 namespace {
 
-constexpr Rgb kBaize{30, 112, 54};
+// A very dark green: the Hint cross's pure red, which an eye without red cones
+// sees only a little lighter than black, must still stand out from it by 3:1,
+// and so must every lighter fibre.
+constexpr Rgb kBaize{2, 11.5, 4};
 
 }  // namespace
 
@@ -30,7 +33,7 @@ void paintFelt(QImage& image, double scale, const QRect& field, std::uint32_t se
                              + 0.030 * grain.at(x * 0.9, y * 0.9)
                              + 0.020 * speck.at(x * 2.1, y * 2.1);
         Rgb c = kBaize * light;
-        c.b += 3.0 * hue.fbm(x * 0.02, y * 0.02, 2);
+        c.b += 0.6 * hue.fbm(x * 0.02, y * 0.02, 2);
         return c;
     });
 
@@ -55,7 +58,7 @@ void paintFelt(QImage& image, double scale, const QRect& field, std::uint32_t se
         path.quadTo((start + end) / 2 + normal * bend, end);
         const bool lighter = rng.uniform() < 0.55;
         const int alpha = static_cast<int>(rng.uniform(10, 32));
-        QPen pen(lighter ? QColor(150, 215, 150, alpha) : QColor(5, 40, 15, alpha));
+        QPen pen(lighter ? QColor(14, 30, 18, alpha) : QColor(0, 3, 1, alpha));
         pen.setWidthF(rng.uniform(0.35, 0.6));
         pen.setCapStyle(Qt::RoundCap);
         painter.strokePath(path, pen);

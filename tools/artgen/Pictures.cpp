@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include "BoardGeometry.h"
+#include "Coordinates.h"
 #include "Felt.h"
 #include "Noise.h"
 #include "Surface.h"
@@ -212,9 +213,9 @@ void shadeFeltLowerRight(QImage& image, double scale, double strength)
     const QRectF felt(kFelt);
     painter.setClipRect(felt);
     QRadialGradient corner(felt.bottomRight(), 380);
-    corner.setColorAt(0.00, QColor(0, 12, 0, static_cast<int>(std::lround(100 * strength))));
-    corner.setColorAt(0.45, QColor(0, 12, 0, static_cast<int>(std::lround(42 * strength))));
-    corner.setColorAt(1.00, QColor(0, 12, 0, 0));
+    corner.setColorAt(0.00, QColor(0, 3, 1, static_cast<int>(std::lround(100 * strength))));
+    corner.setColorAt(0.45, QColor(0, 3, 1, static_cast<int>(std::lround(42 * strength))));
+    corner.setColorAt(1.00, QColor(0, 3, 1, 0));
     painter.fillRect(felt, corner);
 }
 
@@ -227,6 +228,7 @@ QImage makeBoard(double scale)
     paintSidePanel(image, scale);
     paintSeam(image, scale);
     shadeUpperLeft(image, scale);
+    paintCoordinates(image, scale);
     paintFelt(image, scale, kFelt, 3301);
     // The lines take only a little of the shade, so they stay white.
     shadeFeltLowerRight(image, scale, 0.8);

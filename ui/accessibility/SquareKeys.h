@@ -11,12 +11,13 @@
 //     (noSquare, "i9").
 //   - "?", whatever key makes it, asks for the position (askedPosition).
 //   - any other character a key types (a digit with no letter before it, a sign) plays
-//     nothing, and says so (unusedKey). Space is left to the button it presses.
+//     nothing, and says so (unusedKey). Space is left to the control with the keyboard.
 // Any other key forgets the waiting letter and goes on to do what it does (Tab moves
-// the focus, Space presses the focused button, Return and Escape do what they do). A
-// key that only modifies (Shift, Alt, ...) changes nothing; with Ctrl, Alt or Meta held
-// a key is a shortcut, not typing. Keys for a message or a menu belong to them,
-// and forget the letter too.
+// the focus, Space presses the focused button or, on the board, chooses the cursor's
+// square, the arrows move the cursor, Return and Escape do what they do). A key that
+// only modifies (Shift, Alt, ...) changes nothing; with Ctrl, Alt or Meta held a key is
+// a shortcut, not typing. Keys for a message or a menu belong to them, and forget the
+// letter too.
 #pragma once
 
 #include "Game.h"

@@ -365,8 +365,9 @@ void LanguageTest::menuLettersAndTypedSquares() {
 
 // The sentences of the game flow, word for word, in each language with its real
 // translation: the start, Hint with a list and with one square, "?", a move, a click
-// on a disc, New Game, a pass that ends the game with its messages, and "?" with a
-// colour that has no disc.
+// on a disc, New Game, the board's cursor on a disc, where a move can be made and on an
+// empty square, a pass that ends the game with its messages, and "?" with a colour that
+// has no disc.
 void LanguageTest::flowSentences_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("heard");
@@ -378,6 +379,9 @@ void LanguageTest::flowSentences_data() {
                                "> d6, Black, turns d5. White to move. Black 4, White 1.",
                                "Zellan: It's not a empty square.",
                                "> New game. Black to move. Black 2, White 2.",
+                               "> d4, Black.",
+                               "> d6, empty, Black can play here, turns d5.",
+                               "> a1, empty.",
                                "> White can play e8.",
                                "Over: Black can't move! Please press the pass button!",
                                "The Winner: Black win the game!",
@@ -393,6 +397,9 @@ void LanguageTest::flowSentences_data() {
                                "> d6, Schwarz, dreht d5. Weiß ist am Zug. Schwarz 4, Weiß 1.",
                                "Zellan: Das Feld ist nicht leer.",
                                "> Neues Spiel. Schwarz ist am Zug. Schwarz 2, Weiß 2.",
+                               "> d4, Schwarz.",
+                               "> d6, leer, Schwarz kann hier spielen, dreht d5.",
+                               "> a1, leer.",
                                "> Weiß kann nur e8 spielen.",
                                "Vorbei: Schwarz kann nicht ziehen! Bitte drücke auf Passen!",
                                "Sieger: Schwarz gewinnt!",
@@ -408,6 +415,9 @@ void LanguageTest::flowSentences_data() {
                                "> d6, Noir, retourne d5. Au tour de Blanc. Noir 4, Blanc 1.",
                                "Zellan: Cette case n'est pas vide.",
                                "> Nouvelle partie. Au tour de Noir. Noir 2, Blanc 2.",
+                               "> d4, Noir.",
+                               "> d6, vide, Noir peut jouer ici, retourne d5.",
+                               "> a1, vide.",
                                "> Blanc ne peut jouer que e8.",
                                "Fini: Noir ne peut pas jouer\u00a0! Appuyez sur Passer\u00a0!",
                                "Vainqueur: Noir gagne\u00a0!",
@@ -423,6 +433,9 @@ void LanguageTest::flowSentences_data() {
                                "> d6, Negro, voltea d5. Turno de Blanco. Negro 4, Blanco 1.",
                                "Zellan: Esa casilla no está vacía.",
                                "> Partida nueva. Turno de Negro. Negro 2, Blanco 2.",
+                               "> d4, Negro.",
+                               "> d6, vacía, Negro puede jugar aquí, voltea d5.",
+                               "> a1, vacía.",
                                "> Blanco solo puede jugar e8.",
                                "Fin: ¡Negro no puede mover! ¡Pulsa Pasar!",
                                "Ganador: ¡Gana Negro!",
@@ -460,6 +473,7 @@ void LanguageTest::flowSentences() {
     act([&] { flow.imgChess_Click(43); });
     act([&] { flow.imgChess_Click(27); });
     act([&] { flow.cmdNewGame_Click(); });
+    for (const i16 square : {27, 43, 0}) act([&] { flow.TellSquare(square); });
     act([&] {
         play({43, 42, 29, 51, 49, 33, 59, 21, 14});
         flow.cmdHint_Click();

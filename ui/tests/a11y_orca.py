@@ -11,7 +11,8 @@ by choosing an item and by a click elsewhere, with typed squares after them, a m
 and a pass,
 Hint for a side that must pass, Undo and the first two steps of Replay. From the
 first move on, the focus is on New Game, not on Hint, where it would fall back: the
-utterances must leave it there.
+utterances must leave it there. Once, the board's cursor is walked: Tab to the board,
+three steps with the arrow keys and Return, word for word.
 
 With --language de, the desktop speaks German (LANGUAGE=de) and so do Orca and the
 game: the start, Hint, "?" and two moves are checked word for word, Orca's own words
@@ -49,6 +50,17 @@ STEPS = [
     ("key:alt+g", []),
     ("key:n", ["New Game push button.", "New game. Black to move. Black 2, White 2."]),
     ("type:e3", ["e3, Black, turns e4. White to move. Black 4, White 1."]),
+    # The board's cursor, on e3 where the typed square left it: Tab to the board, three
+    # steps with the arrow keys, Return on the square as a click on it. Undo takes the
+    # move back and Shift+Tab returns to New Game, so the game goes on as before.
+    ("key:Tab", ["Board image."]),
+    ("key:Down", ["e4, Black."]),
+    ("key:Down", ["e5, Black."]),
+    ("key:Right", ["f5, empty, White can play here, turns e5."]),
+    ("key:Return", ["f5, White, turns e5. Black to move. Black 3, White 3."]),
+    ("key:alt+o", []),
+    ("key:u", ["f5 taken back. White to move. Black 4, White 1."]),
+    ("key:shift+Tab", ["New Game push button."]),
     # A menu closed by a click elsewhere, on the turn indicator.
     ("key:alt+h", []),
     ("click:560,60", ["New Game push button."]),
@@ -63,6 +75,8 @@ STEPS = [
     ("type:f1", ["alert Over.", "Black can't move! Please press the pass button!", "OK push button.",
                  "!f1, White, turns g2. Black must pass. Black 8, White 4."]),
     ("key:Return", ["New Game push button.", "f1, White, turns g2. Black must pass. Black 8, White 4."]),
+    # Tab goes round from New Game by way of the board.
+    ("key:Tab", ["Board image."]),
     ("key:Tab", ["Hint push button."]),
     ("key:space", ["Black has no move and must pass."]),
     ("key:Tab", ["Pass push button."]),

@@ -6,10 +6,12 @@ usage: disc_edges.py CLIENT.ppm SCALE
 CLIENT.ppm is a screenshot of the main window's client area (P6) at SCALE device
 pixels per layout pixel. For the white discs on e4 and d5, along the lines through the
 disc's centre, from the felt left of the disc and above it in to the centre, counts
-the pixels whose brightness lies between the felt's and the disc's (more than a fifth
-of the way from either). Prints the four counts and their sum: an edge drawn for the
-screen's density stays one or two pixels wide at any scale, while a picture blurred up
-from a smaller one widens its edges by the scale.
+the pixels whose brightness lies between the felt's and the disc's, more than a fifth
+of the way from the felt and less than half-way: the edge itself, where the felt gives
+way to the disc, and not the disc's own grey towards its rim, which lies above
+half-way. Prints the four counts and their sum: an edge drawn for the screen's density
+stays one or two pixels wide at any scale, while a picture blurred up from a smaller
+one widens its edges by the scale.
 """
 import sys
 
@@ -50,7 +52,7 @@ def main():
     counts = []
     for square in WHITE_DISCS:
         disc = level(square)
-        low, high = felt + (disc - felt) / 5, disc - (disc - felt) / 5
+        low, high = felt + (disc - felt) / 5, felt + (disc - felt) / 2
         cx, cy = centre(square)
         left = int((SQUARE_LEFT[square % 8] - 1) * scale)
         top = int((SQUARE_TOP[square // 8] - 1) * scale)

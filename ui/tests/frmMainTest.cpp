@@ -265,13 +265,14 @@ void frmMainTest::squares() {
 }
 
 // Squares, labels and the turn indicator lie above the board picture and the buttons
-// above them all; Tab runs Hint, Pass, Undo, Replay, New Game and round again.
+// above them all, and the board's cursor above the squares; Tab runs Hint, Pass, Undo,
+// Replay, New Game, the board and round again.
 void frmMainTest::stackingAndTabOrder() {
     QStringList expected{QStringLiteral("imgChessboard")};
     for (int index = 0; index < 64; ++index) expected << QStringLiteral("imgChess%1").arg(index);
     expected << QStringList{"imgEmpty", "imgRight", "imgHint",  "NowBlack", "lblBlack", "lblWhite", "NowWhite",
                             "imgWhite", "imgBlack", "lblVS",    "imgPlayer", "lblTurn", "cmdHint",  "cmdPass",
-                            "cmdUndo",  "cmdReplay", "cmdNewGame", "txtMoves", "datMoves"};
+                            "cmdUndo",  "cmdReplay", "cmdNewGame", "cursorRing", "txtMoves", "datMoves"};
     QStringList bottomUp;
     for (const QObject* child : fixture->window->centralWidget()->children())
         if (child->isWidgetType()) bottomUp << child->objectName();
@@ -279,12 +280,13 @@ void frmMainTest::stackingAndTabOrder() {
 
     QStringList tabs;
     QWidget* widget = fixture->Find<QWidget>(QStringLiteral("cmdHint"));
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 7; ++step) {
         tabs << widget->objectName();
         do widget = widget->nextInFocusChain();
         while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled());
     }
-    QCOMPARE(tabs, (QStringList{"cmdHint", "cmdPass", "cmdUndo", "cmdReplay", "cmdNewGame", "cmdHint"}));
+    QCOMPARE(tabs,
+             (QStringList{"cmdHint", "cmdPass", "cmdUndo", "cmdReplay", "cmdNewGame", "imgChessboard", "cmdHint"}));
 }
 
 // The menu bar as designed, and after the window load with Pass greyed as well.

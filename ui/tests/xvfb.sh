@@ -354,8 +354,8 @@ pixel_at() {
 square_colour() {
     local r g b
     read -r r g b < <(pixel_at "$((SQUARE_LEFT[$1 % 8] + 22))" "$((SQUARE_TOP[$1 / 8] + 22))")
-    # Green first: the felt's shade darkens its lower right nearly to black.
-    if ((g > r + 25 && g > b + 15)); then echo felt
+    # Green first: the felt is a green so dark that it is nearly black.
+    if ((g >= r + 4 && g >= b + 3 && g < 60)); then echo felt
     elif ((r >= 150 && g <= 90 && b <= 90)); then echo red
     elif ((r < 80 && g < 80 && b < 80)); then echo black
     elif ((r > 140 && g > 140 && b > 140)); then echo white

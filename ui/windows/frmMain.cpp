@@ -1,6 +1,8 @@
 #include "frmMain.h"
 
+#include "AccessibleRoles.h"
 #include "Announcer.h"
+#include "BoardCursor.h"
 #include "Controls.h"
 #include "FocusMark.h"
 #include "Fonts.h"
@@ -43,25 +45,6 @@ constexpr int MessageTop = 4;
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// What a screen reader says for a square: its name (SquareName: column a to h from the
-// left, row 1 to 8 from the top) and what it shows. A Legal square is said to be
-// empty, as it looks: only Hint tells where a move can be made.
-QString SquareReading(i16 index, Face face) {
-    QString reading;
-    switch (face) {
-        case Face::Empty:
-        //: A square as a screen reader names it; %1 is its name, such as d6.
-        case Face::Legal: reading = QCoreApplication::translate("frmMain", "%1, empty"); break;
-        //: A square as a screen reader names it; %1 is its name, such as d6.
-        case Face::Hint: reading = QCoreApplication::translate("frmMain", "%1, hint"); break;
-        //: A square as a screen reader names it; %1 is its name, such as d6.
-        case Face::Black: reading = QCoreApplication::translate("frmMain", "%1, black disc"); break;
-        //: A square as a screen reader names it; %1 is its name, such as d6.
-        case Face::White: reading = QCoreApplication::translate("frmMain", "%1, white disc"); break;
-    }
-    return reading.arg(QString::fromStdString(SquareName(index)));
-}
-
 }  // namespace
 
 frmMain::frmMain(Journal& journal) : flow_(*this, journal, language_) {
@@ -89,8 +72,10 @@ frmMain::frmMain(Journal& journal) : flow_(*this, journal, language_) {
     BuildMenus();
     announcer_ = new Announcer(this);
     auto* keys = new SquareKeys(this);
-    connect(keys, &SquareKeys::typed, this,
-            [this](i16 index) { RunGuarded(*this, language_, [&] { flow_.imgChess_Click(index); }); });
+    connect(keys, &SquareKeys::typed, this, [this](i16 index) {
+        cursor_->MoveTo(index);
+        imgChess_Click(index);
+    });
     connect(keys, &SquareKeys::askedPosition, this, [this] { flow_.TellPosition(); });
     connect(keys, &SquareKeys::noSquare, this, [this](const QString& name) { flow_.TellNoSquare(name.toStdString()); });
     connect(keys, &SquareKeys::unusedKey, this, [this](const QString& key) { flow_.TellUnusedKey(key.toStdString()); });
@@ -102,6 +87,8 @@ frmMain::~frmMain() = default;
 
 void frmMain::BuildControls(DecodedPictures& pictures, const QFont& heavy) {
     auto* client = new QWidget(this);
+    // As Qt presents it, but leaving out what only decorates, such as the cursor's ring.
+    SetAccessibleRole(client, QAccessible::Client);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(610, 448);
     setCentralWidget(client);
@@ -132,8 +119,7 @@ void frmMain::BuildControls(DecodedPictures& pictures, const QFont& heavy) {
     for (i16 index = 0; index < 64; ++index) {
         ImageControl* square = image("", Twips(ColumnLeft[index % 8], RowTop[index / 8], 675, 675));
         square->setObjectName(QStringLiteral("imgChess%1").arg(index));
-        connect(square, &ImageControl::clicked, this,
-                [this, index] { RunGuarded(*this, language_, [&] { flow_.imgChess_Click(index); }); });
+        connect(square, &ImageControl::clicked, this, [this, index] { imgChess_Click(index); });
         imgChess[static_cast<std::size_t>(index)] = square;
     }
 
@@ -181,6 +167,16 @@ void frmMain::BuildControls(DecodedPictures& pictures, const QFont& heavy) {
     cmdNewGame = button(new PictureButton(QCoreApplication::translate("frmMain", "New Game"),
                                           pictures.Picture(QStringLiteral("button.jpg")), client),
                         "cmdNewGame", Twips(7200, 3960, 1695, 375), &GameFlow::cmdNewGame_Click);
+
+    // The board is a stop of the Tab order too. Made first, it comes after New Game as
+    // Tab goes round, but the window still opens with the keyboard on Hint, where Space
+    // asks for Hint as it always has: Shift+Tab from there reaches the board.
+    std::array<QWidget*, 64> squares{};
+    std::copy(imgChess.begin(), imgChess.end(), squares.begin());
+    cursor_ = new BoardCursor(imgChessboard, squares);
+    cmdHint->setFocus();
+    connect(cursor_, &BoardCursor::moved, this, [this](i16 index) { flow_.TellSquare(index); });
+    connect(cursor_, &BoardCursor::chosen, this, &frmMain::imgChess_Click);
 
     txtMoves = new QLineEdit(QStringLiteral("Text1"), client);
     txtMoves->setObjectName(QStringLiteral("txtMoves"));
@@ -251,6 +247,8 @@ void frmMain::BuildMenus() {
 
 void frmMain::Load() { flow_.Form_Load(); }
 
+void frmMain::imgChess_Click(i16 Index) { RunGuarded(*this, language_, [&] { flow_.imgChess_Click(Index); }); }
+
 void frmMain::ShowCentred() {
     layout()->activate();
     CentreOn(this, screen()->availableGeometry());
@@ -261,7 +259,7 @@ void frmMain::ShowCentred() {
 void frmMain::SetFace(i16 index, Face face) {
     ImageControl* square = imgChess[static_cast<std::size_t>(index)];
     square->SetPicture(FacePicture(face));
-    square->setAccessibleName(SquareReading(index, face));
+    square->setAccessibleName(QString::fromStdString(SquareSaid(index, face, language_)));
 }
 
 void frmMain::ShowTurnFace(Face face) {

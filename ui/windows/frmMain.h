@@ -5,9 +5,11 @@
 // The window is thin: it draws what the game flow tells it through Screen and hands
 // every click on a square, a button or a menu item of the game to the flow, through
 // RunGuarded (JournalGuard.h) so that a journal failure ends the program. A square's
-// name typed on the keyboard (SquareKeys) is handed on as a click on that square, and
-// the other keys a listening player types (SquareKeys, MenuKeys) to the flow's answers;
-// the flow's utterances reach a screen reader through the Announcer.
+// name typed on the keyboard (SquareKeys) and Return or Space on the board's cursor
+// (BoardCursor) are handed on as a click on that square, through imgChess_Click; the
+// cursor's steps and the other keys a listening player types (SquareKeys, MenuKeys) go
+// to the flow's answers; the flow's utterances reach a screen reader through the
+// Announcer.
 #pragma once
 
 #include "GameFlow.h"
@@ -33,6 +35,7 @@ class QPushButton;
 namespace zellan {
 
 class Announcer;
+class BoardCursor;
 class MessagePanel;
 class DecodedPictures;
 class ImageControl;
@@ -69,6 +72,8 @@ private:
     void BuildMenus();
     std::pair<QPushButton*, QAction*> CommandControls(Command command) const;
     QLabel* CountLabel(Counter counter) const;
+    // A click on square `Index`, or what stands for one from the keyboard.
+    void imgChess_Click(i16 Index);
     void mnuExit_Click();
 
     std::array<QPixmap, 5> faces_;  // by Face
@@ -105,6 +110,7 @@ private:
     QAction* mnuAboutZellan = nullptr;
 
     Announcer* announcer_ = nullptr;
+    BoardCursor* cursor_ = nullptr;
     // The last message answered, kept until the next one is made: Qt gives a new
     // object the accessibility id of the last one destroyed, and a screen reader takes
     // a new message's OK button with its predecessor's id for the same button, the

@@ -1,7 +1,10 @@
 // Checks the committed pictures in ui/pictures/: that artgen still draws them
 // byte for byte, and that they are what the windows rely on (sizes, the one
-// transparent colour of each face, grid lines that never cross a square).
+// transparent colour of each face, grid lines that never cross a square, the
+// names of the columns and rows on the frame).
 #include "BoardGeometry.h"
+#include "Contrast.h"
+#include "Coordinates.h"
 #include "Scale.h"
 
 #include <QDirIterator>
@@ -17,6 +20,11 @@
 #include <algorithm>
 
 using namespace art;
+using zellan::Luminance;
+using zellan::RatioOf;
+using zellan::Vision;
+using zellan::VisionName;
+using zellan::Visions;
 
 namespace {
 
@@ -71,7 +79,8 @@ GifFacts readGif(const QString& name)
     return facts;
 }
 
-bool isFelt(QRgb p) { return qGreen(p) > qRed(p) + 30 && qGreen(p) > qBlue(p) + 20 && qGreen(p) < 170; }
+// The felt is a very dark green: green leads, and nothing comes near the lines.
+bool isFelt(QRgb p) { return qGreen(p) >= qRed(p) + 2 && qGreen(p) >= qBlue(p) + 2 && qGreen(p) < 40; }
 bool isLine(QRgb p) { return qRed(p) > 170 && qGreen(p) > 170 && qBlue(p) > 170; }
 
 }  // namespace
@@ -87,6 +96,10 @@ private slots:
     void gridLinesFallBetweenSquares();
     void opaquePicturesHaveTheirSizes_data();
     void opaquePicturesHaveTheirSizes();
+    void coordinatesNameTheColumnsAndRows_data();
+    void coordinatesNameTheColumnsAndRows();
+    void coordinatesReadClearlyOnTheWood_data();
+    void coordinatesReadClearlyOnTheWood();
 };
 
 void ArtgenTest::committedPicturesAreWhatArtgenDraws()
@@ -178,11 +191,16 @@ void ArtgenTest::facesHaveOneTransparentColour()
         QVERIFY(qAbs((minX + maxX) / 2.0 - (size - 1) / 2.0) <= 1.0);
         QVERIFY(qAbs((minY + maxY) / 2.0 - (size - 1) / 2.0) <= 1.0);
     } else {
-        // A round disc filling the square, its corners transparent.
+        // A round disc filling the square, its corners transparent, but for a
+        // pixel of felt all round that parts it from the grid lines (more on the
+        // denser screens, where a square's edge may fall on either side of a
+        // device pixel).
         for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
             QCOMPARE(qAlpha(image.pixel(corner)), 0);
-        QVERIFY(maxX - minX + 1 >= size - 2 && maxY - minY + 1 >= size - 2);
-        const double area = 3.14159265 * (size / 2.0 - 0.5 * scale) * (size / 2.0 - 0.5 * scale);
+        const int across = maxX - minX + 1;
+        QVERIFY2(across >= size - 3 * scale && across <= size - 2, qPrintable(QStringLiteral("%1 px across").arg(across)));
+        QCOMPARE(maxY - minY + 1, across);
+        const double area = 3.14159265 * (across / 2.0) * (across / 2.0);
         QVERIFY2(qAbs(opaque - area) < 0.04 * area, qPrintable(QStringLiteral("%1 opaque pixels").arg(opaque)));
         if (name.startsWith(QLatin1String("black")))
             QVERIFY(qGray(centre) < 70);
@@ -279,6 +297,120 @@ void ArtgenTest::opaquePicturesHaveTheirSizes()
         const QByteArray header = file.read(26);
         QCOMPARE(static_cast<int>(header.at(24)), 8);
         QCOMPARE(static_cast<int>(header.at(25)), 2);
+    }
+}
+
+void ArtgenTest::coordinatesNameTheColumnsAndRows_data()
+{
+    gridLinesFallBetweenSquares_data();
+}
+
+// In the committed board picture, each column's letter stands above and below
+// it and each row's digit left and right of it, centred on the column or row
+// within a logical pixel, at least 7 logical pixels tall, wholly on the part of
+// the frame the window shows: found as the pixels far lighter than the wood
+// (which never comes near the cream) in the frame beside each column and row.
+void ArtgenTest::coordinatesNameTheColumnsAndRows()
+{
+    QFETCH(QString, name);
+    QFETCH(double, scale);
+    const QImage board = load(name).convertToFormat(QImage::Format_RGB32);
+    auto device = [scale](double logical) { return static_cast<int>(std::lround(logical * scale)); };
+
+    // The frame the window shows, in logical pixels of the board picture: the
+    // window starts 8 px into it and ends 2 px short of its bottom.
+    const QRectF above(8, 0, kSeamLeft - 8, kFelt.top());
+    const QRectF below(8, kFelt.bottom() + 1, kSeamLeft - 8, 448 - kFelt.bottom() - 1);
+    const QRectF left(8, 0, kFelt.left() - 8, 448);
+    const QRectF right(kFelt.right() + 1, 0, kSeamLeft - kFelt.right() - 1, 448);
+
+    struct Expected {
+        QString text;
+        QRectF band;
+        bool across;  // a letter, centred across its column, or a digit, on its row
+        int at;       // the square's start on that axis
+    };
+    QList<Expected> expected;
+    for (int i = 0; i < 8; ++i) {
+        const QString letter(QChar(u'a' + i));
+        const QString digit(QChar(u'1' + i));
+        expected << Expected{letter + QStringLiteral(" above"), above, true, kSquareLeft[i]}
+                 << Expected{letter + QStringLiteral(" below"), below, true, kSquareLeft[i]}
+                 << Expected{digit + QStringLiteral(" left"), left, false, kSquareTop[i]}
+                 << Expected{digit + QStringLiteral(" right"), right, false, kSquareTop[i]};
+    }
+    for (const Expected& e : expected) {
+        // The frame beside the square, from the grid line before it to the one after.
+        const QRectF cell = e.across ? QRectF(e.at - 2, e.band.top(), kSquareSize + 4, e.band.height())
+                                     : QRectF(e.band.left(), e.at - 2, e.band.width(), kSquareSize + 4);
+        int minX = board.width(), maxX = -1, minY = board.height(), maxY = -1;
+        for (int y = device(cell.top()); y < device(cell.bottom()); ++y)
+            for (int x = device(cell.left()); x < device(cell.right()); ++x)
+                if (Luminance(board.pixel(x, y), Vision::Normal) > 0.45) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+        const QString where = e.text + QStringLiteral(": ");
+        QVERIFY2(maxX >= 0, qPrintable(where + QStringLiteral("nothing light on the frame")));
+        const QRectF box(minX / scale, minY / scale, (maxX + 1 - minX) / scale, (maxY + 1 - minY) / scale);
+        const double centre = e.across ? box.center().x() : box.center().y();
+        QVERIFY2(qAbs(centre - (e.at + kSquareSize / 2.0)) <= 1.0,
+                 qPrintable(where + QStringLiteral("centred at %1").arg(centre)));
+        QVERIFY2(box.height() >= 7, qPrintable(where + QStringLiteral("%1 px tall").arg(box.height())));
+        QVERIFY2(e.band.adjusted(1, 1, -1, -1).contains(box),
+                 qPrintable(where + QStringLiteral("reaches the edge of the frame")));
+    }
+}
+
+void ArtgenTest::coordinatesReadClearlyOnTheWood_data()
+{
+    gridLinesFallBetweenSquares_data();
+}
+
+// Text to read: the cream of the strokes stands out from the wood around them
+// by at least 4.5:1 (WCAG 2.1, 1.4.3), for normal eyes and the two red-green
+// blindnesses. Measured on the committed picture, where the generator lays its
+// strokes: the darkest pixel the strokes cover (94 % or more) against the
+// lightest pixel of wood within 3 logical pixels of them, two device pixels
+// clear of their soft edge.
+void ArtgenTest::coordinatesReadClearlyOnTheWood()
+{
+    QFETCH(QString, name);
+    QFETCH(double, scale);
+    const QImage board = load(name).convertToFormat(QImage::Format_RGB32);
+    const QImage coverage = coordinateCoverage(scale);
+    QCOMPARE(coverage.size(), board.size());
+
+    // How far, in device pixels (the larger of across and down), each pixel lies
+    // from the strokes, up to `reach`.
+    const int reach = static_cast<int>(std::floor(3 * scale));
+    QList<int> distance(board.width() * board.height(), reach + 1);
+    for (int y = 0; y < board.height(); ++y)
+        for (int x = 0; x < board.width(); ++x) {
+            if (coverage.constScanLine(y)[x] == 0)
+                continue;
+            for (int v = std::max(0, y - reach); v <= std::min(board.height() - 1, y + reach); ++v)
+                for (int u = std::max(0, x - reach); u <= std::min(board.width() - 1, x + reach); ++u) {
+                    int& d = distance[v * board.width() + u];
+                    d = std::min(d, std::max(qAbs(u - x), qAbs(v - y)));
+                }
+        }
+    for (const Vision vision : Visions) {
+        double text = 1, wood = 0;
+        for (int y = 0; y < board.height(); ++y)
+            for (int x = 0; x < board.width(); ++x) {
+                const double l = Luminance(board.pixel(x, y), vision);
+                const int d = distance[y * board.width() + x];
+                if (d == 0 && coverage.constScanLine(y)[x] >= 240)
+                    text = std::min(text, l);
+                else if (d >= 2 && d <= reach)
+                    wood = std::max(wood, l);
+            }
+        const double ratio = RatioOf(text, wood);
+        qInfo("%gx  coordinates  %-12s  %5.2f:1", scale, VisionName(vision), ratio);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(VisionName(vision)).arg(ratio, 0, 'f', 2)));
     }
 }
 

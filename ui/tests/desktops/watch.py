@@ -101,8 +101,8 @@ def colour(board, index):
     x = (EDGES[index % 8] + EDGES[index % 8 + 1]) // 2
     y = (EDGES[index // 8] + EDGES[index // 8 + 1]) // 2
     r, g, b = board[(y * SIZE + x) * 3:(y * SIZE + x) * 3 + 3]
-    # Green first: the felt's shade darkens its lower right nearly to black.
-    if g > r + 25 and g > b + 15:
+    # Green first: the felt is a green so dark that it is nearly black.
+    if g >= r + 4 and g >= b + 3 and g < 60:
         return "."
     if r < 80 and g < 80 and b < 80:
         return "b"
