@@ -4,11 +4,26 @@
 #include "OpenOverWindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace zellan {
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+Announcer::Announcer(QWidget* window) : QObject(window), window_(window) { window_->installEventFilter(this); }
+
+void Announcer::Speak(const QString& text) {
+    QAccessibleAnnouncementEvent event(window_, text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+}
+
+#else
 
 Announcer::Announcer(QWidget* window)
     : QObject(window), window_(window), statusBar_(new QWidget(window)), notification_(new QWidget(statusBar_)) {
@@ -19,6 +34,14 @@ Announcer::Announcer(QWidget* window)
     statusBar_->hide();
     window_->installEventFilter(this);
 }
+
+void Announcer::Speak(const QString& text) {
+    notification_->setAccessibleName(text);
+    statusBar_->show();
+    statusBar_->hide();
+}
+
+#endif
 
 void Announcer::Announce(const QString& text) {
     waiting_ = text;
@@ -35,10 +58,7 @@ void Announcer::Carry(QAbstractButton& ok) {
 void Announcer::Deliver() {
     sameAction_ = false;
     if (waiting_.isEmpty() || !window_->isActiveWindow() || MessageOpen(window_)) return;
-    notification_->setAccessibleName(waiting_);
-    waiting_.clear();
-    statusBar_->show();
-    statusBar_->hide();
+    Speak(std::exchange(waiting_, QString()));
 }
 
 // Back to the main window: after the focus has come back to its control.

@@ -1,9 +1,9 @@
-// What a screen reader is given at the start and after an action: the utterance, as
-// the name of a notification in a status bar, shown (which is what a screen reader
-// speaks) once the window is up or the action is over and the main window active, the
-// focus left where it was and nothing left on screen; or, for a message opened by the
-// same action, the message's OK button describing it. a11y_orca.py hears the same
-// through the real screen reader.
+// What a screen reader is given at the start and after an action: the utterance,
+// announced (or, built with a Qt that has no announcement, as the name of a
+// notification in a status bar, shown) once the window is up or the action is over and
+// the main window active, politely, the focus left where it was and nothing left on
+// screen; or, for a message opened by the same action, the message's OK button
+// describing it. a11y_orca.py hears the same through the real screen reader.
 #include "Heard.h"
 #include "WindowFixture.h"
 
@@ -47,12 +47,14 @@ private slots:
     void init() {
         boxes.clear();
         fixture.emplace();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         auto* statusBar = fixture->Find<QWidget>("announcer");
         QVERIFY(statusBar);
         const QList<QWidget*> inside = statusBar->findChildren<QWidget*>();
         QCOMPARE(inside.size(), 1);
         QCOMPARE(QAccessible::queryAccessibleInterface(statusBar)->role(), QAccessible::StatusBar);
         QCOMPARE(QAccessible::queryAccessibleInterface(inside.first())->role(), QAccessible::Notification);
+#endif
         heard.emplace(fixture->window.get());
         fixture->window->Load();
         QTest::qWait(20);
@@ -101,7 +103,9 @@ void SpokenTest::eachActionIsSpokenWhereTheFocusStays() {
                           "f3 taken back. White to move. Black 4, White 1.",
                           "New game. Black to move. Black 2, White 2."}));
     QCOMPARE(QApplication::focusWidget(), focused);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QVERIFY(!fixture->Find<QWidget>("announcer")->isVisible());
+#endif
     QCOMPARE(boxes, QStringList());
 }
 
