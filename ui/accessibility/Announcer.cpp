@@ -51,8 +51,14 @@ void Announcer::Announce(const QString& text) {
 
 void Announcer::Carry(QAbstractButton& ok) {
     if (!sameAction_ || waiting_.isEmpty()) return;
-    ok.setAccessibleDescription(waiting_);
-    waiting_.clear();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (carrier_) carrier_->removeEventFilter(this);
+    carrier_ = &ok;
+    carried_ = std::exchange(waiting_, QString());
+    ok.installEventFilter(this);
+#else
+    ok.setAccessibleDescription(std::exchange(waiting_, QString()));
+#endif
 }
 
 void Announcer::Deliver() {
@@ -65,6 +71,13 @@ void Announcer::Deliver() {
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::WindowActivate && !waiting_.isEmpty())
         QTimer::singleShot(0, this, &Announcer::Deliver);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (watched == carrier_ && event->type() == QEvent::FocusIn) {
+        carrier_->removeEventFilter(this);
+        carrier_ = nullptr;
+        Speak(std::exchange(carried_, QString()));
+    }
+#endif
     return false;
 }
 

@@ -23,12 +23,15 @@
 // When: an utterance waits until the action is over, no message is up and the main
 // window is active, so that it follows what the screen reader says about a closing
 // message and the focus coming back, rather than being cut off by it. A message opened
-// by the same action before then carries the utterance instead, as the description of
-// its OK button, read with the message when the button takes the focus (so Replay's
-// steps each say their step). A newer utterance replaces one still waiting.
+// by the same action before then carries the utterance instead, read with the message
+// when its OK button takes the focus (so Replay's steps each say their step): built
+// with Qt 6.4, as the description of the OK button; built with Qt 6.8, announced once
+// the button has the focus, after the message (whose own text describes the button
+// there, MessagePanel.h). A newer utterance replaces one still waiting.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
 
@@ -56,7 +59,10 @@ private:
     void Speak(const QString& text);
 
     QWidget* window_;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QPointer<QAbstractButton> carrier_;  // the OK button an utterance is carried by
+    QString carried_;
+#else
     QWidget* statusBar_;
     QWidget* notification_;
 #endif
