@@ -43,6 +43,9 @@ if [ -z "${ZELLAN_CELL_WORK:-}" ]; then
     cmake --install "$build" --prefix "$work/usr" >/dev/null
     cp "$kwin_client" "$work/kwin_client"
     rm -rf "$artefacts" && mkdir -p "$artefacts"
+    # The folder of the X servers' sockets, as a booted system has it (systemd-tmpfiles
+    # makes it): Xvfb makes it where it is missing, KWin 6 gives its XWayland up.
+    mkdir -p -m 1777 /tmp/.X11-unix
     status=0
     if [ "$(id -u)" = 0 ]; then
         for ((tries = 0; tries < 20; tries++)); do
