@@ -7,12 +7,12 @@ Plays through screen-reader/hear.py, beside this file, which runs Debian's Orca 
 Debian 12, 48 on Debian 13) on an X server of its own and writes down what Orca
 speaks. After each action the words Orca speaks are checked: every sentence the game
 decides word for word, and what Orca says of its own (a control's role, an alert) by
-what it means, however the Orca at hand spells it. Checked: the start, Hint, "?",
-moves with the discs they turn (one of them in two directions), menus closed with
-Escape, by choosing an item and by a click elsewhere, with typed squares after them,
-a message and a pass, Hint for a side that must pass, Undo and the first two steps of
-Replay. From the first move on, the focus is on New Game, not on Hint, where it would
-fall back: the utterances must leave it there.
+what it means, however the Orca at hand spells it. Checked: the start, Hint, "?", the
+answers to keys that play nothing, moves with the discs they turn (one of them in two
+directions), menus closed with Escape, by choosing an item and by a click elsewhere,
+with typed squares after them, a message and a pass, Hint for a side that must pass,
+Undo and the first two steps of Replay. From the first move on, the focus is on New
+Game, not on Hint, where it would fall back: the utterances must leave it there.
 """
 import json
 import os
@@ -49,6 +49,12 @@ START = ["Zellan {frame}.", "Hint {button}.", "Black to move. Black 2, White 2."
 STEPS = [
     ("key:space", ["Black can play e3, f4, c5, d6."]),
     ("type:?", ["Black to move. Black 2, White 2. Black has d4, e5. White has e4, d5."]),
+    # The answers to keys that play nothing: a name that is no square, a sign, the letter
+    # of a greyed menu item.
+    ("type:i3", ["i3 is no square."]),
+    ("type:/", ["/ does nothing. Type a square, like d6."]),
+    ("key:alt+o", []),
+    ("key:u", ["Hint {button}.", "Undo is not available now."]),
     ("key:Tab", ["New Game {button}."]),
     ("type:d6", ["d6, Black, turns d5. White to move. Black 4, White 1.", "!Hint {button}."]),
     ("type:e6", ["e6, White, turns e5. Black to move. Black 3, White 3."]),
