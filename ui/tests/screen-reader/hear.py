@@ -49,6 +49,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)  # session.py and xwin.py stand beside this file
+sys.dont_write_bytecode = True  # and no compiled copy of them is left beside them
 from session import Session, end_session, live_processes  # noqa: E402
 from xwin import XTimeout  # noqa: E402
 from Xlib import X, error as xerror  # noqa: E402
