@@ -8,9 +8,11 @@
 // game runs on X11 (XWayland) instead
 //   - under GNOME, unless Qt draws GNOME's title bar: mutter draws none for Wayland
 //     windows. Qt 6.8 with its adwaita decorations installed (qt6-wayland on Debian
-//     13) draws GNOME's, in the layout of buttons the desktop sets (GNOME's has no
-//     maximise button); Qt 6.4 draws one of its own, unlike every other window of
-//     the desktop and with a maximise button on our fixed-size window;
+//     13) draws GNOME's, its buttons laid out as the desktop portal tells (GNOME's
+//     layout has no maximise button; Qt draws one only for a player who added it,
+//     and mutter does not maximise a window of fixed size); Qt 6.4 draws one of its
+//     own, unlike every other window of the desktop and with a maximise button on
+//     our fixed-size window;
 //   - where the plugin is missing: Qt would try it first and print that it could not
 //     find it at every start.
 // Both only where there is an X display to run on.
