@@ -102,13 +102,15 @@ game_wait_window
 expect_start "start position from the package" "$artefacts/start.png"
 [ -f "$work/home/moves.mdb" ] || fail "no moves.mdb in the folder the game was started in"
 choose_menu g e
-status=$(game_wait_exit)
+game_wait_exit
+status=$GAME_STATUS
 [ "$status" = 0 ] || fail "Exit ended the packaged game with status $status"
 export LANGUAGE=de
 game_start "$work/home"
 game_wait_window
 choose_menu s b
-status=$(game_wait_exit)
+game_wait_exit
+status=$GAME_STATUS
 [ "$status" = 0 ] || fail "Spiel > Beenden ended the packaged game in German with status $status"
 unset LANGUAGE
 echo "package_deb: all checks passed; the package, lintian's report and a screenshot are in $artefacts"

@@ -76,6 +76,10 @@ MessagePanel::MessagePanel(Icon icon, const QString& title, const QString& text,
 
     ok_ = new QPushButton(QCoreApplication::translate("MessagePanel", "OK"), this);
     ok_->setObjectName(QStringLiteral("messageOk"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    text_->setBuddy(this);
+    ok_->setAccessibleDescription(text);
+#endif
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);

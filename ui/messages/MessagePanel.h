@@ -14,7 +14,12 @@
 //
 // A screen reader finds an alert named by the title whose text it reads, and the OK
 // button taking the focus; once the message is answered the focus goes back where it
-// was, or to the next control that can take it.
+// was, or to the next control that can take it. Built with Qt 6.8 or later, the text is
+// read as the description of the OK button (and the utterance of the action that
+// opened the message is announced after it, Announcer.h): the screen reader beside
+// that Qt, Orca 48, reads of the labels in an alert only those of three words or more
+// and none close to its title, and Replay's "Move 1" would go unheard under "Move". The
+// text's label is then the alert's own, which a screen reader does not read again.
 #pragma once
 
 #include "Screen.h"

@@ -40,6 +40,7 @@ private slots:
 
     void leavesTheBoardInView_data();
     void leavesTheBoardInView();
+    void isHeardAsAnAlert_data();
     void isHeardAsAnAlert();
     void nothingElseActsWhileUp();
     void answeredBy_data();
@@ -118,23 +119,46 @@ void MessagePanelTest::leavesTheBoardInView() {
     }
 }
 
-// A screen reader finds an alert named by the title, whose text it reads, with the OK
-// button focused; the title and the icon are not read on their own.
+// A screen reader finds an alert named by the title, with the OK button focused, and
+// reads the text once: built with Qt 6.4 as a label in the alert, built with Qt 6.8 as
+// the description of the OK button, the label being the alert's own, also where the
+// text is short and close to the title. The title and the icon are not read on their
+// own.
+void MessagePanelTest::isHeardAsAnAlert_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a long text") << "Over" << "Black can't move! Please press the pass button!";
+    QTest::newRow("a short text close to the title") << "Move" << "Move 1";
+}
 void MessagePanelTest::isHeardAsAnAlert() {
+    QFETCH(QString, title);
+    QFETCH(QString, text);
     QStringList heard;
     QString alert;
+    QString okDescription;
+    bool labelsTheAlert = false;
     bool okFocused = false;
-    fixture->messages.Expect("Over", "Black can't move! Please press the pass button!", [&](MessagePanel& message) {
+    fixture->messages.Expect(title, text, [&](MessagePanel& message) {
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&message);
         alert = read->role() == QAccessible::AlertMessage ? read->text(QAccessible::Name) : QString();
         for (int i = 0; i < read->childCount(); ++i)
             heard << QString::number(read->child(i)->role()) + QLatin1Char(' ') + read->child(i)->text(QAccessible::Name);
+        for (const auto& [related, relation] : read->child(0)->relations(QAccessible::Labelled))
+            labelsTheAlert = labelsTheAlert || related->object() == &message;
+        okDescription = message.okButton()->accessibleDescription();
         okFocused = QApplication::focusWidget() == message.okButton();
     });
-    fixture->window->Message("Black can't move! Please press the pass button!", "Over", Icon::Warning);
-    QCOMPARE(alert, QStringLiteral("Over"));
-    QCOMPARE(heard, (QStringList{QString::number(QAccessible::StaticText) + " Black can't move! Please press the pass button!",
+    fixture->window->Message(text.toStdString(), title.toStdString(), Icon::Warning);
+    QCOMPARE(alert, title);
+    QCOMPARE(heard, (QStringList{QString::number(QAccessible::StaticText) + QLatin1Char(' ') + text,
                                  QString::number(QAccessible::Button) + " OK"}));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(okDescription, text);
+    QVERIFY(labelsTheAlert);
+#else
+    QCOMPARE(okDescription, QString());
+    QVERIFY(!labelsTheAlert);
+#endif
     QVERIFY(okFocused);
 }
 

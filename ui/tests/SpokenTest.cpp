@@ -1,9 +1,9 @@
-// What a screen reader is given at the start and after an action: the utterance, as
-// the name of a notification in a status bar, shown (which is what a screen reader
-// speaks) once the window is up or the action is over and the main window active, the
-// focus left where it was and nothing left on screen; or, for a message opened by the
-// same action, the message's OK button describing it. a11y_orca.py hears the same
-// through the real screen reader.
+// What a screen reader is given at the start and after an action: the utterance,
+// announced (or, built with a Qt that has no announcement, as the name of a
+// notification in a status bar, shown) once the window is up or the action is over and
+// the main window active, politely, the focus left where it was and nothing left on
+// screen; or, for a message opened by the same action, with the message as its OK
+// button takes the focus. a11y_orca.py hears the same through the real screen reader.
 #include "Heard.h"
 #include "WindowFixture.h"
 
@@ -22,14 +22,28 @@ class SpokenTest : public QObject {
 
     std::optional<WindowFixture> fixture;
     std::optional<Heard> heard;
-    // Messages seen, as "text | description of OK".
+    // Messages seen, as "text | description of OK | heard while it is up".
     QStringList boxes;
+    qsizetype heardBefore = 0;  // of heard->said, before the message last seen
 
-    // The next message is expected and read as "text | description of OK".
+    // The next message is expected and read as "text | description of OK | heard while
+    // it is up", once its OK button has the focus.
     void ExpectBox(const char* title, const char* text) {
         fixture->messages.Expect(QLatin1String(title), QLatin1String(text), [this](MessagePanel& message) {
-            boxes << message.text() + " | " + message.okButton()->accessibleDescription();
+            boxes << message.text() + " | " + message.okButton()->accessibleDescription() + " | " +
+                         heard->said.mid(heardBefore).join(QLatin1String(" / "));
+            heardBefore = heard->said.size();
         });
+    }
+    // A message with `text` that carries the utterance `carried`, as ExpectBox reads it:
+    // built with Qt 6.8, its OK button is described by the text and the utterance is
+    // announced; built with Qt 6.4, the OK button describes the utterance.
+    static QString Carrying(const QString& text, const QString& carried) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        return text + " | " + text + " | " + carried;
+#else
+        return text + " | " + carried + " | ";
+#endif
     }
 
     void Click(const char* control) { QTest::mouseClick(fixture->Find<QWidget>(QLatin1String(control)), Qt::LeftButton); }
@@ -46,13 +60,16 @@ private slots:
     // where the game stands, and nothing else with it.
     void init() {
         boxes.clear();
+        heardBefore = 0;
         fixture.emplace();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         auto* statusBar = fixture->Find<QWidget>("announcer");
         QVERIFY(statusBar);
         const QList<QWidget*> inside = statusBar->findChildren<QWidget*>();
         QCOMPARE(inside.size(), 1);
         QCOMPARE(QAccessible::queryAccessibleInterface(statusBar)->role(), QAccessible::StatusBar);
         QCOMPARE(QAccessible::queryAccessibleInterface(inside.first())->role(), QAccessible::Notification);
+#endif
         heard.emplace(fixture->window.get());
         fixture->window->Load();
         QTest::qWait(20);
@@ -101,7 +118,9 @@ void SpokenTest::eachActionIsSpokenWhereTheFocusStays() {
                           "f3 taken back. White to move. Black 4, White 1.",
                           "New game. Black to move. Black 2, White 2."}));
     QCOMPARE(QApplication::focusWidget(), focused);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QVERIFY(!fixture->Find<QWidget>("announcer")->isVisible());
+#endif
     QCOMPARE(boxes, QStringList());
 }
 
@@ -123,14 +142,16 @@ void SpokenTest::replayStepsAreSpokenByTheirBoxes() {
     QTRY_COMPARE(heard->said.size(), 1);
     Click("imgChess21");
     QTRY_COMPARE(heard->said.size(), 2);
+    heardBefore = 2;
     ExpectBox("Move", "Move 1");
     ExpectBox("Move", "Move 2");
     ExpectBox("Move", "End of replay.");
     Click("cmdReplay");
-    QCOMPARE(boxes, (QStringList{"Move 1 | e3, Black, turns e4. White to move. Black 4, White 1.",
-                                 "Move 2 | f3, White, turns e4. Black to move. Black 3, White 3.", "End of replay. | "}));
+    QCOMPARE(boxes, (QStringList{Carrying("Move 1", "e3, Black, turns e4. White to move. Black 4, White 1."),
+                                 Carrying("Move 2", "f3, White, turns e4. Black to move. Black 3, White 3."),
+                                 Carrying("End of replay.", "")}));
     QTest::qWait(50);
-    QCOMPARE(heard->said.size(), 2);
+    QCOMPARE(heard->said.size(), heardBefore);
 }
 
 // An utterance still waiting is not handed to the message of a later action: it says
@@ -141,7 +162,7 @@ void SpokenTest::aBoxOfALaterActionDoesNotCarryAnEarlierUtterance() {
     QTest::qWait(20);
     ExpectBox("Zellan", "It's not a empty square.");
     Click("imgChess27");
-    QCOMPARE(boxes, QStringList{"It's not a empty square. | "});
+    QCOMPARE(boxes, QStringList{Carrying("It's not a empty square.", "")});
     fixture->window->activateWindow();
     QTRY_COMPARE(heard->said, QStringList{"e3, Black, turns e4. White to move. Black 4, White 1."});
 }

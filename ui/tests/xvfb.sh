@@ -18,7 +18,8 @@
 #                             the click that launched a program into its startup id
 #   game_start DIR            start $ZELLAN in folder DIR; GAME_PID is its process
 #   game_wait_window          wait for the main window; sets GAME_WINDOW, CLIENT_X, CLIENT_Y
-#   game_wait_exit            wait for the game to end; prints its exit status
+#   game_wait_exit            wait for the game to end; sets GAME_STATUS to its exit
+#                             status (not in $(...): only this shell can wait for it)
 #   click_square N            click square N (0..63)
 #   click_button NAME         click cmdNewGame, cmdUndo, cmdPass, cmdReplay or cmdHint
 #   wait_box TITLE            wait for a window titled TITLE other than the main window
@@ -170,11 +171,11 @@ game_start() {
     GAME_PID=$!
 }
 
+# The game is a child of this shell: a subshell's wait for it returns -1 while it runs.
 game_wait_exit() {
-    local status=0
-    wait "$GAME_PID" || status=$?
+    GAME_STATUS=0
+    wait "$GAME_PID" || GAME_STATUS=$?
     GAME_PID=
-    echo "$status"
 }
 
 # Windows on the screen titled exactly $1, one id per line. A message box exists a

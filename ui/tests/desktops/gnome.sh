@@ -1,9 +1,11 @@
-# The desktop driver for GNOME Shell 43 (see matrix.sh): gnome-shell --x11 on an Xvfb
-# of our own, or gnome-shell --wayland --headless with a virtual monitor and its own
-# XWayland. It runs in unsafe mode, which lets the test evaluate script in the shell
+# The desktop driver for GNOME Shell 43 and 48 (see matrix.sh): gnome-shell --x11 on an
+# Xvfb of our own, or gnome-shell --wayland --headless with a virtual monitor and its
+# own XWayland. It runs in unsafe mode, which lets the test evaluate script in the shell
 # (org.gnome.Shell.Eval) and take screenshots: the shell reads its windows, clicks and
 # types through Clutter's virtual input devices, and launches the game with its own
-# launch context, as its application grid does.
+# launch context, as its application grid does. As in a GNOME session, the session bus
+# starts the desktop portal when a program asks for it: Qt reads the layout of the
+# title bar's buttons and its font from it where it draws GNOME's title bar itself.
 # shellcheck shell=bash
 
 gnome_mode=${desktop#gnome-}
@@ -52,6 +54,10 @@ desktop_start() {
         DISPLAY=$(shell_text "imports.gi.GLib.getenv('DISPLAY')")
         export DISPLAY
     fi
+    # What the session bus starts (the portal) runs in the session, as GNOME's session
+    # manager has it.
+    dbus-update-activation-environment DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE \
+        ${WAYLAND_DISPLAY:+WAYLAND_DISPLAY} || fail "the session bus took no environment"
     # Out of the overview it starts in, without notifications over the windows and
     # without animations, so that a screenshot shows the desktop at rest.
     shell_eval "(function () {
@@ -71,8 +77,9 @@ desktop_start() {
                         const x11 = window.get_client_type() === Meta.WindowClientType.X11;
                         const r = x11 ? window.frame_rect_to_client_rect(window.get_frame_rect())
                                       : window.get_frame_rect();
+                        // mutter draws title bars for X11 windows alone.
                         return [x11 ? 'x11' : 'wayland', r.x, r.y, r.width, r.height,
-                                window.decorated ? 'yes' : 'no', window.can_maximize() ? 'yes' : 'no'].join(' ');
+                                x11 && window.decorated ? 'yes' : 'no', window.can_maximize() ? 'yes' : 'no'].join(' ');
                     }).join(';');
             },
             click(x, y) {

@@ -1,6 +1,9 @@
-# The desktop driver for KWin 5.27 (see matrix.sh): kwin_x11 on an Xvfb of our own, or
-# kwin_wayland on a virtual output with its own XWayland. KWin tells its windows and
-# the active one to a script loaded over D-Bus, and takes screenshots (ScreenShot2).
+# The desktop driver for KWin 5.27 and 6.3 (see matrix.sh): kwin_x11 on an Xvfb of our
+# own, or kwin_wayland with its own XWayland, its output a window on an Xvfb of our own.
+# KWin tells its windows and the active one to a script loaded over D-Bus; kwin_x11
+# takes screenshots (ScreenShot2), and kwin_wayland's are those of the Xvfb its output
+# is drawn on: KWin 6 takes none without OpenGL, which it has only on a graphics
+# device (a DRM render node, which a headless machine lacks), and draws with QPainter.
 # Under kwin_x11 the test clicks and types with xdotool and launches with a startup id,
 # as Plasma's launcher does on X11; under kwin_wayland it uses kwin_client (KWin's fake
 # input, and the activation token Plasma's launcher asks for on Wayland).
@@ -13,24 +16,33 @@ desktop_start() {
     # No animations: a screenshot shows the desktop at rest.
     printf '[KDE]\nAnimationDurationFactor=0\n' >"$XDG_CONFIG_HOME/kdeglobals"
     # KWin serves its fake input and counts a token as the shell's only for a program
-    # whose desktop file asks for them, as Plasma's shell does.
-    mkdir -p "$work/usr/share/applications"
+    # whose desktop file asks for them, as Plasma's shell does. KWin 6 finds desktop
+    # files through the applications menu, which the Plasma session names
+    # (XDG_MENU_PREFIX=plasma-) and Debian installs with Plasma; this session has its
+    # own, of every desktop file.
+    mkdir -p "$work/usr/share/applications" "$XDG_CONFIG_HOME/menus"
     printf '%s\n' '[Desktop Entry]' 'Type=Application' 'Name=Zellan tests' 'NoDisplay=true' \
         "Exec=$work/kwin_client" 'X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input,org_kde_plasma_window_management' \
         >"$work/usr/share/applications/zellan-kwin-client.desktop"
+    printf '%s\n' '<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"' \
+        '  "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">' \
+        '<Menu><Name>Applications</Name><DefaultAppDirs/><Include><All/></Include></Menu>' \
+        >"$XDG_CONFIG_HOME/menus/applications.menu"
     if [ "$kwin_mode" = x11 ]; then
         x11_server "$1" "$2"
         kwin_x11 >"$work/kwin.log" 2>&1 &
         x11_window_manager kwin
     else
+        x11_server "$1" "$2"
+        KWIN_OUTPUT=$DISPLAY
         unset DISPLAY
         # The package's binary carries a file capability (cap_sys_resource) that this
         # kind of machine refuses to run; a copy carries none.
         cp /usr/bin/kwin_wayland "$work/kwin_wayland"
         printf '#!/bin/sh\nprintf %%s "$DISPLAY" >%s/kwin-display\n' "$work" >"$work/kwin-ready"
         chmod +x "$work/kwin-ready"
-        "$work/kwin_wayland" --virtual --xwayland --width "$1" --height "$2" --socket wayland-0 --no-lockscreen \
-            --no-global-shortcuts --no-kactivities "$work/kwin-ready" >"$work/kwin.log" 2>&1 &
+        "$work/kwin_wayland" --x11-display "$KWIN_OUTPUT" --xwayland --width "$1" --height "$2" --socket wayland-0 \
+            --no-lockscreen --no-global-shortcuts --no-kactivities "$work/kwin-ready" >"$work/kwin.log" 2>&1 &
         # KWin starts the programs named on its command line once its XWayland runs.
         local tries
         for ((tries = 0; tries < 300; tries++)); do
@@ -54,15 +66,25 @@ hand() {
     echo "$answer"
 }
 
-# Runs KWin script $1 and prints what it printed (console.log), once it has.
+# Runs KWin script $1 and prints what it printed (console.log), once it has. The script
+# finds the windows in `windows` and the active one in `activeWindow`: KWin 6 renamed
+# them (workspace.windowList(), workspace.activeWindow; KWin 5.27 has clientList() and
+# activeClient), and serves a loaded script at /Scripting/ScriptN, not at /N.
 kwin_script() {
     local mark file id tries
     mark=zellan-test-$(date +%s%N)
     file=$work/$mark.js
-    printf '%s\nconsole.log("%s end");\n' "${1//console.log(/console.log(\"$mark\", }" "$mark" >"$file"
+    {
+        echo 'const windows = workspace.windowList ? workspace.windowList() : workspace.clientList();'
+        echo 'const activeWindow = workspace.activeWindow !== undefined ? workspace.activeWindow : workspace.activeClient;'
+        echo "${1//console.log(/console.log(\"$mark\", }"
+        echo "console.log(\"$mark end\");"
+    } >"$file"
     id=$(gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.loadScript \
         "$file" "$mark" | grep -o '[0-9]\+')
-    gdbus call --session --dest org.kde.KWin --object-path "/$id" --method org.kde.kwin.Script.run >/dev/null
+    gdbus call --session --dest org.kde.KWin --object-path "/Scripting/Script$id" --method org.kde.kwin.Script.run \
+        >/dev/null 2>&1 ||
+        gdbus call --session --dest org.kde.KWin --object-path "/$id" --method org.kde.kwin.Script.run >/dev/null
     for ((tries = 0; tries < 100; tries++)); do
         grep -q "^js: $mark end" "$work/kwin.log" && break
         sleep 0.02
@@ -84,27 +106,36 @@ if [ "$kwin_mode" = wayland ]; then
     desktop_return() { hand key 28 >/dev/null; }
 fi
 # X11 windows are measured by their X server, which knows where their contents lie in
-# KWin's frame; a Wayland window's buffer is its contents (KWin draws its frame).
+# KWin's frame; a Wayland window's buffer is its contents (KWin draws its frame). A
+# program's windows are all of one kind, and KWin 6 no longer tells a script which
+# (windowId is gone): a process without X11 windows has Wayland ones.
 desktop_windows() {
-    local kind x y w h
-    kwin_script "for (const w of workspace.clientList()) if (w.pid === $1) {
+    local x11
+    x11=$(x11_windows_of "$1")
+    if [ -n "$x11" ]; then
+        echo "$x11"
+        return
+    fi
+    kwin_script "for (const w of windows) if (w.pid === $1) {
             const b = w.bufferGeometry;
-            console.log(w.windowId ? 'x11' : 'wayland', b.x, b.y, b.width, b.height);
-        }" | while read -r kind x y w h; do
-        if [ "$kind" = wayland ]; then echo "$kind $x $y $w $h"; fi
-    done
-    x11_windows_of "$1"
+            console.log('wayland', b.x, b.y, b.width, b.height);
+        }"
 }
 desktop_look() {
-    kwin_script "for (const w of workspace.clientList()) if (w.pid === $1 && w.normalWindow)
+    kwin_script "for (const w of windows) if (w.pid === $1 && w.normalWindow)
             console.log(w.noBorder ? 'no' : 'yes', w.maximizable ? 'yes' : 'no');" | head -n 1
 }
 desktop_active_pid() {
-    kwin_script "console.log(workspace.activeClient ? workspace.activeClient.pid : 0);"
+    kwin_script "console.log(activeWindow ? activeWindow.pid : 0);"
 }
-# ScreenShot2 writes the picture's pixels into a pipe and tells their layout.
-desktop_screenshot() {
-    /usr/bin/python3 - "$1" <<'EOF' || fail "KWin took no screenshot"
+# kwin_wayland: its output, drawn in a window at the top left of its Xvfb, is the
+# whole screen. kwin_x11: ScreenShot2 writes the picture's pixels into a pipe and tells
+# their layout.
+if [ "$kwin_mode" = wayland ]; then
+    desktop_screenshot() { DISPLAY=$KWIN_OUTPUT x11_screenshot "$1"; }
+else
+    desktop_screenshot() {
+        /usr/bin/python3 - "$1" <<'EOF' || fail "KWin took no screenshot"
 import os, subprocess, sys
 import dbus
 bus = dbus.SessionBus()
@@ -120,4 +151,5 @@ rows = b"".join(pixels[y * stride:y * stride + width * 4] for y in range(height)
 subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "bgra:-", "-alpha", "off", sys.argv[1]],
                input=rows, check=True)
 EOF
-}
+    }
+fi

@@ -43,6 +43,9 @@ if [ -z "${ZELLAN_CELL_WORK:-}" ]; then
     cmake --install "$build" --prefix "$work/usr" >/dev/null
     cp "$kwin_client" "$work/kwin_client"
     rm -rf "$artefacts" && mkdir -p "$artefacts"
+    # The folder of the X servers' sockets, as a booted system has it (systemd-tmpfiles
+    # makes it): Xvfb makes it where it is missing, KWin 6 gives its XWayland up.
+    mkdir -p -m 1777 /tmp/.X11-unix
     status=0
     if [ "$(id -u)" = 0 ]; then
         for ((tries = 0; tries < 20; tries++)); do
@@ -185,6 +188,7 @@ run_exec_line() {
 #                               whole surface)
 #   desktop_look PID            of the main window of process PID: "DECORATED
 #                               MAXIMISABLE", each yes or no, as the desktop sees it
+#                               (DECORATED: the desktop draws its title bar)
 #   desktop_active_pid          the process whose window is active
 #   desktop_click X Y           a click of the left button at X, Y of the screen
 #   desktop_return              a press of Return, to the active window
@@ -370,14 +374,30 @@ answer() {
     fail "Return did not answer the message \"$1\" (screenshot unanswered.png)"
 }
 
+# Who draws the title bar of the main window of process $1, which the desktop decorates
+# or not ($2): the desktop, or on Wayland the window decorations Qt has loaded into the
+# game ("Qt's adwaita decorations"), or nobody.
+title_bar_drawer() {
+    if [ "$2" = yes ]; then echo "the desktop"; return; fi
+    local plugin
+    plugin=$(grep -o 'wayland-decoration-client/lib[a-z0-9_-]*\.so' "/proc/$1/maps" 2>/dev/null | head -n 1)
+    plugin=${plugin##*/lib}
+    if [ -n "$plugin" ]; then echo "Qt's ${plugin%.so} decorations"; else echo nobody; fi
+}
+
 # The first copy, from the menu, on the journal in the state folder.
 desktop_launch first "${player_env[@]}"
 first=$(desktop_launch_pid first)
 find_main_window "$first"
 [ "$WINDOW_KIND" = "$expected" ] || fault "the game runs on $WINDOW_KIND, not $expected"
+read -r decorated maximisable < <(desktop_look "$first")
+title_bar=$(title_bar_drawer "$first" "$decorated")
+echo "$cell: runs on $WINDOW_KIND, title bar drawn by $title_bar"
+# The desktop's own title bar; under GNOME, which draws none for Wayland windows, the
+# one Qt draws in GNOME's look, its buttons laid out as GNOME lays them out.
 if [ -z "$platform" ]; then
-    read -r decorated maximisable < <(desktop_look "$first")
-    [ "$decorated" = yes ] || fault "the window has no title bar of the desktop's own"
+    [ "$title_bar" = "the desktop" ] || [[ $XDG_CURRENT_DESKTOP == GNOME && $title_bar == "Qt's adwaita decorations" ]] ||
+        fault "the window has no title bar of the desktop's own (title bar drawn by $title_bar)"
     [ "$maximisable" = no ] || fault "the fixed-size window can be maximised"
 fi
 wait_square start b "$work/p0.rgb"

@@ -5,9 +5,9 @@
 
 Starts, each by PID and in a session of its own (session.py, beside this file):
 Xvfb on a display of its own, a private D-Bus session bus, the openbox window manager,
-Orca 43 (Debian package `orca`) with private settings, and then ZELLAN in a fresh
-temporary folder.  Orca's speech generation runs unchanged; its
-synthesiser is replaced by orca_capture_speech.py (beside this file), which writes
+Orca (Debian package `orca`: 43 on Debian 12, 48 on Debian 13) with private settings,
+and then ZELLAN in a fresh temporary folder.  Orca's speech generation runs unchanged;
+its synthesiser is replaced by orca_capture_speech.py (beside this file), which writes
 every utterance to a file instead of to a sound device.  The actions are sent with
 xdotool; after each, the harness waits until the program has handled the input
 (paint barrier, xwin.py), Orca's main loop is idle (probe answered by the
@@ -49,12 +49,13 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)  # session.py and xwin.py stand beside this file
+sys.dont_write_bytecode = True  # and no compiled copy of them is left beside them
 from session import Session, end_session, live_processes  # noqa: E402
 from xwin import XTimeout  # noqa: E402
 from Xlib import X, error as xerror  # noqa: E402
 from Xlib.protocol import event as xevent  # noqa: E402
 
-# Runs on this machine share the folder and its lock: Orca 43 will not start beside
+# Runs on this machine share the folder and its lock: Orca will not start beside
 # another Orca of the same user, so each run waits for the one before to end.
 WORK = "/tmp/orca-work"
 CLIENT_W, CLIENT_H = 610, 448
@@ -224,7 +225,7 @@ class Run:
         self.cap = Capture(self.run_dir + "/speech.jsonl", fifo)
         others = _other_orcas()
         if others:
-            raise HarnessError("another Orca runs as this user (PID %s); Orca 43 will not start beside "
+            raise HarnessError("another Orca runs as this user (PID %s); Orca will not start beside "
                                "it" % ", ".join(map(str, others)))
         oenv = dict(env, ORCA_CAPTURE_FILE=self.cap.path, ORCA_CAPTURE_PING=fifo)
         argv = ["/usr/bin/orca", "-u", prefs]
