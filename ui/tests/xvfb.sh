@@ -282,15 +282,31 @@ message_shown() {
         read -r r g b < <(pixel_at $corner)
         ((r == g && g == b && r >= 200)) || return 0
     done
-    # The style's message icons are drawn in pure colours that no text has.
-    colours=$(convert -size "${CLIENT_WIDTH}x${CLIENT_HEIGHT}" -depth 8 "rgb:$SHOT_RGB" \
-        -crop "32x32+$MESSAGE_ICON_LEFT+$MESSAGE_ICON_TOP" +repage -format %c histogram:info:-)
-    case $colours in
-        *'#0000FF'*) echo information ;;
-        *'#FFFF00'*) echo warning ;;
-        *'#FF0000'*) echo critical ;;
-        *) echo none ;;
-    esac
+    # A message's icon is known as a player knows it, by its colour: blue for
+    # information, yellow to orange for a warning, red for a critical one. Each style
+    # and Qt draws its own shades; the text beside or instead of an icon is grey.
+    client_crop "$MESSAGE_ICON_LEFT" "$MESSAGE_ICON_TOP" 32 32 | od -An -tu1 -v | tr -s ' ' '\n' | awk '
+        NF { value[n++] = $1 }
+        END {
+            for (i = 0; i + 2 < n; i += 3) {
+                r = value[i]; g = value[i + 1]; b = value[i + 2]
+                high = r > g ? r : g; high = high > b ? high : b
+                low = r < g ? r : g; low = low < b ? low : b
+                # Greys, and the faint fringes where an edge meets the background.
+                if (high - low < 60) continue
+                if (high == r) hue = 60 * (g - b) / (high - low)
+                else if (high == g) hue = 120 + 60 * (b - r) / (high - low)
+                else hue = 240 + 60 * (r - g) / (high - low)
+                if (hue < 0) hue += 360
+                if (hue < 20 || hue >= 330) count["critical"]++
+                else if (hue < 70) count["warning"]++
+                else if (hue >= 190 && hue < 260) count["information"]++
+            }
+            # An icon of 32 pixels has hundreds of its colour; a stray pixel is no icon.
+            kind = "none"; most = 40
+            for (family in count) if (count[family] > most) { kind = family; most = count[family] }
+            print kind
+        }'
 }
 
 wait_message() {
