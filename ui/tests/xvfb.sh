@@ -148,16 +148,19 @@ wait_window_manager() {
 # From the PropertyNotify of a change made to the root window. Needs xev and xprop.
 server_time() {
     xev -root -event property >"$work/xev-time" 2>&1 &
-    local watcher=$! tries
-    sleep 0.2
-    xprop -root -f _ZELLAN_TEST_TIME 8s -set _ZELLAN_TEST_TIME now
-    for ((tries = 0; tries < 50; tries++)); do
-        grep -q _ZELLAN_TEST_TIME "$work/xev-time" && break
+    local watcher=$! tries time=
+    # xev may not watch yet when the property first changes (a loaded machine starts
+    # it slowly): the property is changed again until xev has seen a change.
+    for ((tries = 0; tries < 100; tries++)); do
+        xprop -root -f _ZELLAN_TEST_TIME 8s -set _ZELLAN_TEST_TIME "now $tries"
         sleep 0.05
+        time=$(grep -A1 _ZELLAN_TEST_TIME "$work/xev-time" | grep -o 'time [0-9]*' | head -n 1 | cut -d' ' -f2) || true
+        [ -n "$time" ] && break
     done
     kill "$watcher" 2>/dev/null || true
     wait "$watcher" 2>/dev/null || true
-    grep -A1 _ZELLAN_TEST_TIME "$work/xev-time" | grep -o 'time [0-9]*' | head -n 1 | cut -d' ' -f2
+    [ -n "$time" ] || { xvfb_fail "xev saw no change of the root window's properties"; return; }
+    echo "$time"
 }
 
 game_start() {
