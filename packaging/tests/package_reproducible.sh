@@ -65,7 +65,7 @@ for made in "$first"/*.deb "$first"/*.ddeb; do
         mkdir -p "$work/$build"
         dpkg-deb -R "$([ $build = first ] && echo "$made" || echo "$again")" "$work/$build/$name"
     done
-    diff -rq "$work/first/$name" "$work/second/$name" >&2 || true
+    diff -rq --no-dereference "$work/first/$name" "$work/second/$name" >&2 || true
     diff <(dpkg-deb -c "$made") <(dpkg-deb -c "$again") >&2 || true
 done
 [ "$status" = 0 ] || fail "the package is not reproducible (the packages of both builds are in $first and $artefacts)"
