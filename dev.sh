@@ -54,6 +54,8 @@ sanitize="$build/sanitize"
 [ -f "$sanitize/CMakeCache.txt" ] || cmake -S "$here" -B "$sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELLAN_SANITIZE=ON
 cmake --build "$sanitize" --parallel "$(nproc)"
 ctest --test-dir "$sanitize" --output-on-failure --parallel "$(nproc)" || status=1
+release=$(. /etc/os-release && echo "$PRETTY_NAME")
+if [ "$status" = 0 ]; then echo "dev.sh test: every test passed on $release"; else echo "dev.sh test: tests failed on $release"; fi
 
 if [ "$releases" = both ]; then "$here/tools/other-release.sh" || status=1; fi
 exit "$status"
