@@ -175,7 +175,8 @@ kill -CONT "$GAME_PID"
 
 # Both copies end as ever, and the first one's journal holds its two moves.
 choose_menu g e
-status=$(game_wait_exit)
+game_wait_exit
+status=$GAME_STATUS
 [ "$status" = 0 ] || fail "Exit ended the first copy with status $status"
 [ "$(journal_records "$state")" = "20 21" ] || fail "the first copy's journal holds '$(journal_records "$state")'"
 use_window "$other"

@@ -140,6 +140,7 @@ game_wait_window
 expect_start "start position from the package" "$artefacts/start.png"
 [ -f "$HOME/.local/state/zellan/moves.mdb" ] || fail "no moves.mdb in the player's state folder"
 choose_menu g e
-status=$(game_wait_exit)
+game_wait_exit
+status=$GAME_STATUS
 [ "$status" = 0 ] || fail "Exit ended the packaged game with status $status"
 echo "package_deb: all checks passed; the package, lintian's report and a screenshot are in $artefacts"

@@ -122,6 +122,7 @@ expect_not_heard "help windows" '^image ""|^filler "(How to play|About Zellan)"$
 [ "$(grep -cFx 'filler ""' "$work/heard")" = 1 ] || fail "help windows: more than the main window's client is a filler"
 
 choose_menu g e
-status=$(game_wait_exit)
+game_wait_exit
+status=$GAME_STATUS
 [ "$status" = 0 ] || fail "Exit ended the game with status $status"
 echo "a11y_xvfb: all checks passed"

@@ -36,7 +36,8 @@ type_squares() {
 }
 ended() {
     local status
-    status=$(game_wait_exit)
+    game_wait_exit
+    status=$GAME_STATUS
     [ "$status" = 0 ] || fail "$1 ended with status $status"
 }
 

@@ -84,7 +84,8 @@ click_square 43
 expect_position "after replay and 43" 43 black "${after_43[@]}"
 
 choose_menu g e
-status=$(game_wait_exit)
+game_wait_exit
+status=$GAME_STATUS
 [ "$status" = 0 ] || fail "Exit ended the game with status $status"
 actual=$(sqlite3 "$work/game/moves.mdb" 'select moves from moves' | tr '\n' ' ' | sed 's/ $//')
 [ "$actual" = "20 21 22 14 34 23 7 5 -1 42 43" ] || fail "after Exit moves.mdb holds '$actual'"

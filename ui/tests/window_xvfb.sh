@@ -31,7 +31,8 @@ expect_board "after Hint" \
     ........
 
 choose_menu g e
-status=$(game_wait_exit)
+game_wait_exit
+status=$GAME_STATUS
 [ "$status" = 0 ] || { echo "Exit ended the game with status $status" >&2; exit 1; }
 
 # A moves.mdb that is no journal: one message titled Zellan, status 1, file untouched.
@@ -43,7 +44,8 @@ game_start "$work/broken"
 wait_box Zellan
 if main_window_shown; then echo "the main window was shown despite the broken journal" >&2; exit 1; fi
 dismiss_box Zellan
-status=$(game_wait_exit)
+game_wait_exit
+status=$GAME_STATUS
 [ "$status" = 1 ] || { echo "a broken journal ended the game with status $status" >&2; exit 1; }
 cmp -s "$work/broken/moves.mdb" "$work/moves.mdb.before" || { echo "the broken journal was changed" >&2; exit 1; }
 

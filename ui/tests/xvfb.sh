@@ -17,7 +17,7 @@
 #                             the click that launched a program into its startup id
 #   game_start DIR            start $ZELLAN in folder DIR; GAME_PID is its process
 #   game_wait_window          wait for the main window; sets GAME_WINDOW, CLIENT_X, CLIENT_Y
-#   game_wait_exit            wait for the game to end; prints its exit status
+#   game_wait_exit            wait for the game to end; GAME_STATUS is its exit status
 #   click_square N            click square N (0..63)
 #   click_button NAME         click cmdNewGame, cmdUndo, cmdPass, cmdReplay or cmdHint
 #   wait_box TITLE            wait for a window titled TITLE other than the main window
@@ -58,6 +58,7 @@
 
 XVFB_PID=
 GAME_PID=
+GAME_STATUS=
 BUS_PID=
 WM_PID=
 GAME_WINDOW=
@@ -169,11 +170,19 @@ game_start() {
     GAME_PID=$!
 }
 
+# Only the shell that started the game can wait for it: in a subshell, such as $(...),
+# bash's wait returns at once while the game still runs.
 game_wait_exit() {
-    local status=0
-    wait "$GAME_PID" || status=$?
+    [ "$BASHPID" = "$$" ] || { xvfb_fail "game_wait_exit runs in a subshell, which cannot wait for the game"; return; }
+    local tries
+    for ((tries = 0; tries < 600; tries++)); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    ((tries < 600)) || { xvfb_fail "the game did not end within 30 seconds"; return; }
+    GAME_STATUS=0
+    wait "$GAME_PID" || GAME_STATUS=$?
     GAME_PID=
-    echo "$status"
 }
 
 # Windows on the screen titled exactly $1, one id per line. A message box exists a
