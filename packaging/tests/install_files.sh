@@ -6,6 +6,9 @@
 # of the size its folder says.
 # usage: install_files.sh BUILD_DIR
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=appstream.sh
+source "$here/appstream.sh"
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -49,7 +52,8 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 [ -z "$(key Path)" ] || fail "the desktop file sets a Path"
 
 metainfo="$prefix/share/metainfo/org.zellan.zellan.metainfo.xml"
-appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects the metainfo"
+appstream_check validate "$metainfo" || fail "appstreamcli rejects the metainfo"
+grep -q '<name>The Zellan developers</name>' "$metainfo" || fail "the metainfo names no developer"
 grep -q '<launchable type="desktop-id">org.zellan.zellan.desktop</launchable>' "$metainfo" \
     || fail "the metainfo does not launch the installed launcher"
 grep -q '<release version="1.0" date="2026-12-13">' "$metainfo" || fail "the metainfo has no release 1.0 of its day"

@@ -11,11 +11,41 @@ that is showing, depth first, as
 followed by " greyed" when the object is not sensitive. Menu items are printed whether
 their menu is open or not, so their states can be read. Fails when the application
 never appears.
+
+A role is printed in the words of ROLES below, known by its AT-SPI role itself and not
+by the name the AT-SPI library of the day gives it (at-spi2-core 2.56 calls a push
+button "button").
 """
 import sys
 import time
 
 import pyatspi
+
+
+ROLES = {
+    pyatspi.ROLE_ALERT: "alert",
+    pyatspi.ROLE_DIALOG: "dialog",
+    pyatspi.ROLE_ENTRY: "entry",
+    pyatspi.ROLE_FILLER: "filler",
+    pyatspi.ROLE_FRAME: "frame",
+    pyatspi.ROLE_IMAGE: "image",
+    pyatspi.ROLE_LABEL: "label",
+    pyatspi.ROLE_MENU: "menu",
+    pyatspi.ROLE_MENU_BAR: "menu bar",
+    pyatspi.ROLE_MENU_ITEM: "menu item",
+    pyatspi.ROLE_NOTIFICATION: "notification",
+    pyatspi.ROLE_PANEL: "panel",
+    pyatspi.ROLE_PUSH_BUTTON: "push button",
+    pyatspi.ROLE_SEPARATOR: "separator",
+    pyatspi.ROLE_STATUS_BAR: "status bar",
+    pyatspi.ROLE_TEXT: "text",
+    pyatspi.ROLE_WINDOW: "window",
+}
+
+
+def role_of(accessible):
+    role = accessible.getRole()
+    return ROLES.get(role, f"role {int(role)}")
 
 
 def find(name):
@@ -30,8 +60,8 @@ def find(name):
 
 def walk(accessible, lines):
     state = accessible.getState()
-    role = accessible.getRoleName()
-    if state.contains(pyatspi.STATE_SHOWING) or role == "menu item":
+    role = role_of(accessible)
+    if state.contains(pyatspi.STATE_SHOWING) or accessible.getRole() == pyatspi.ROLE_MENU_ITEM:
         line = f'{role} "{accessible.name}"'
         if not state.contains(pyatspi.STATE_SENSITIVE):
             line += " greyed"

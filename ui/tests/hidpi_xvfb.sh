@@ -37,7 +37,7 @@ convert -size "${CLIENT_WIDTH}x${CLIENT_HEIGHT}" -depth 8 "rgb:$SHOT_RGB" "$work
 read -r -a edges_1x < <(/usr/bin/python3 "$here/disc_edges.py" "$work/scale1.ppm" 1)
 choose_menu g e
 game_wait_exit
-[ "$GAME_STATUS" = 0 ] || fail "Exit at scale 1 failed"
+[ "$GAME_STATUS" = 0 ] || fail "Exit at scale 1 failed (status $GAME_STATUS)"
 
 # The same start at a denser scale: the window found by its size, its client area the
 # bottom of it below the menu bar. Sets SCALED_CLIENT to that area as a P6 picture.
@@ -74,7 +74,7 @@ shoot_scaled() {
     ((tries < 50)) || fail "at scale $scale no black disc appeared on d4"
     choose_menu g e
     game_wait_exit
-    [ "$GAME_STATUS" = 0 ] || fail "Exit at scale $scale failed"
+    [ "$GAME_STATUS" = 0 ] || fail "Exit at scale $scale failed (status $GAME_STATUS)"
 }
 
 for scale in 2 1.5; do

@@ -122,7 +122,7 @@ for screen in 1280x1024 800x600; do
 
     choose_menu g e
     game_wait_exit
-    [ "$GAME_STATUS" = 0 ] || fail "$screen: Exit did not end the game with status 0"
+    [ "$GAME_STATUS" = 0 ] || fail "$screen: Exit did not end the game with status 0 (status $GAME_STATUS)"
     xvfb_stop
 done
 echo "messages_xvfb: $messages messages, none changing a square; screenshots in $artefacts"

@@ -18,8 +18,7 @@
 #                             the click that launched a program into its startup id
 #   game_start DIR            start $ZELLAN in folder DIR; GAME_PID is its process
 #   game_wait_window          wait for the main window; sets GAME_WINDOW, CLIENT_X, CLIENT_Y
-#   game_wait_exit            wait for the game to end; sets GAME_STATUS to its exit
-#                             status (not in $(...): only this shell can wait for it)
+#   game_wait_exit            wait for the game to end; GAME_STATUS is its exit status
 #   click_square N            click square N (0..63)
 #   click_button NAME         click cmdNewGame, cmdUndo, cmdPass, cmdReplay or cmdHint
 #   wait_box TITLE            wait for a window titled TITLE other than the main window
@@ -60,6 +59,7 @@
 
 XVFB_PID=
 GAME_PID=
+GAME_STATUS=
 BUS_PID=
 WM_PID=
 GAME_WINDOW=
@@ -153,16 +153,19 @@ wait_window_manager() {
 # From the PropertyNotify of a change made to the root window. Needs xev and xprop.
 server_time() {
     xev -root -event property >"$work/xev-time" 2>&1 &
-    local watcher=$! tries
-    sleep 0.2
-    xprop -root -f _ZELLAN_TEST_TIME 8s -set _ZELLAN_TEST_TIME now
-    for ((tries = 0; tries < 50; tries++)); do
-        grep -q _ZELLAN_TEST_TIME "$work/xev-time" && break
+    local watcher=$! tries time=
+    # xev may not watch yet when the property first changes (a loaded machine starts
+    # it slowly): the property is changed again until xev has seen a change.
+    for ((tries = 0; tries < 100; tries++)); do
+        xprop -root -f _ZELLAN_TEST_TIME 8s -set _ZELLAN_TEST_TIME "now $tries"
         sleep 0.05
+        time=$(grep -A1 _ZELLAN_TEST_TIME "$work/xev-time" | grep -o 'time [0-9]*' | head -n 1 | cut -d' ' -f2) || true
+        [ -n "$time" ] && break
     done
     kill "$watcher" 2>/dev/null || true
     wait "$watcher" 2>/dev/null || true
-    grep -A1 _ZELLAN_TEST_TIME "$work/xev-time" | grep -o 'time [0-9]*' | head -n 1 | cut -d' ' -f2
+    [ -n "$time" ] || { xvfb_fail "xev saw no change of the root window's properties"; return; }
+    echo "$time"
 }
 
 game_start() {
@@ -171,8 +174,16 @@ game_start() {
     GAME_PID=$!
 }
 
-# The game is a child of this shell: a subshell's wait for it returns -1 while it runs.
+# Only the shell that started the game can wait for it: in a subshell, such as $(...),
+# bash's wait returns at once while the game still runs.
 game_wait_exit() {
+    [ "$BASHPID" = "$$" ] || { xvfb_fail "game_wait_exit runs in a subshell, which cannot wait for the game"; return; }
+    local tries
+    for ((tries = 0; tries < 600; tries++)); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    ((tries < 600)) || { xvfb_fail "the game did not end within 30 seconds"; return; }
     GAME_STATUS=0
     wait "$GAME_PID" || GAME_STATUS=$?
     GAME_PID=
@@ -287,15 +298,31 @@ message_shown() {
         read -r r g b < <(pixel_at $corner)
         ((r == g && g == b && r >= 200)) || return 0
     done
-    # The style's message icons are drawn in pure colours that no text has.
-    colours=$(convert -size "${CLIENT_WIDTH}x${CLIENT_HEIGHT}" -depth 8 "rgb:$SHOT_RGB" \
-        -crop "32x32+$MESSAGE_ICON_LEFT+$MESSAGE_ICON_TOP" +repage -format %c histogram:info:-)
-    case $colours in
-        *'#0000FF'*) echo information ;;
-        *'#FFFF00'*) echo warning ;;
-        *'#FF0000'*) echo critical ;;
-        *) echo none ;;
-    esac
+    # A message's icon is known as a player knows it, by its colour: blue for
+    # information, yellow to orange for a warning, red for a critical one. Each style
+    # and Qt draws its own shades; the text beside or instead of an icon is grey.
+    client_crop "$MESSAGE_ICON_LEFT" "$MESSAGE_ICON_TOP" 32 32 | od -An -tu1 -v | tr -s ' ' '\n' | awk '
+        NF { value[n++] = $1 }
+        END {
+            for (i = 0; i + 2 < n; i += 3) {
+                r = value[i]; g = value[i + 1]; b = value[i + 2]
+                high = r > g ? r : g; high = high > b ? high : b
+                low = r < g ? r : g; low = low < b ? low : b
+                # Greys, and the faint fringes where an edge meets the background.
+                if (high - low < 60) continue
+                if (high == r) hue = 60 * (g - b) / (high - low)
+                else if (high == g) hue = 120 + 60 * (b - r) / (high - low)
+                else hue = 240 + 60 * (r - g) / (high - low)
+                if (hue < 0) hue += 360
+                if (hue < 20 || hue >= 330) count["critical"]++
+                else if (hue < 70) count["warning"]++
+                else if (hue >= 190 && hue < 260) count["information"]++
+            }
+            # An icon of 32 pixels has hundreds of its colour; a stray pixel is no icon.
+            kind = "none"; most = 40
+            for (family in count) if (count[family] > most) { kind = family; most = count[family] }
+            print kind
+        }'
 }
 
 wait_message() {
