@@ -85,6 +85,9 @@ done
 for package in "${packages[@]}"; do
     grep -Eq "(^|, )$package( \(|,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+# Qt's own words in the player's language (a screen reader's names of the kinds of
+# controls) come with Qt's translations, which the package recommends.
+[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is '$(field Recommends)'"
 
 # Every file but the folders, with its mode and owner; a symbolic link with its target.
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { line = $1 " " $2; for (i = 6; i <= NF; i++) line = line " " $i; print line }' |

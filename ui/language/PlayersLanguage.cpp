@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace zellan {
@@ -43,6 +44,15 @@ QString LoadTranslation(QTranslator& translator, const QStringList& languages, c
     return {};
 }
 
+bool LoadQtTranslation(QTranslator& translator, const QString& language) {
+    const QDir folder(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    for (const QString& name : {language, language.section(u'_', 0, 0)}) {
+        const QString file = folder.filePath(QStringLiteral("qtbase_%1.qm").arg(name));
+        if (QFileInfo::exists(file) && translator.load(file)) return true;
+    }
+    return false;
+}
+
 QString TranslationsFolder() {
     const QDir program(QCoreApplication::applicationDirPath());
     const QString installed = program.filePath(QStringLiteral(ZELLAN_TRANSLATIONS_FROM_PROGRAM));
@@ -50,13 +60,19 @@ QString TranslationsFolder() {
 }
 
 void SpeakDesktopLanguage() {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (LoadTranslation(*translator, DesktopLanguages(QProcessEnvironment::systemEnvironment()),
-                        TranslationsFolder())
-            .isEmpty())
-        delete translator;
+    auto* game = new QTranslator(QCoreApplication::instance());
+    const QString language =
+        LoadTranslation(*game, DesktopLanguages(QProcessEnvironment::systemEnvironment()), TranslationsFolder());
+    if (language.isEmpty()) {
+        delete game;
+        return;
+    }
+    QCoreApplication::installTranslator(game);
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (LoadQtTranslation(*qt, language))
+        QCoreApplication::installTranslator(qt);
     else
-        QCoreApplication::installTranslator(translator);
+        delete qt;
 }
 
 }  // namespace zellan

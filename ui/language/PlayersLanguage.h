@@ -38,12 +38,20 @@ QStringList DesktopLanguages(const QProcessEnvironment& environment);
 // the file's language ("de"), or an empty string for the texts as written.
 QString LoadTranslation(QTranslator& translator, const QStringList& languages, const QString& folder);
 
+// Loads into `translator` Qt's own translation for `language` ("de_DE" or "de"), from
+// where the system keeps Qt's translations (Debian's qt6-translations-l10n): what Qt
+// answers a screen reader that asks the program how it names a kind of control (AT-SPI's
+// localized role name: "Schaltfläche", "Rahmen"), and any text of Qt's own. Returns
+// whether there was one.
+bool LoadQtTranslation(QTranslator& translator, const QString& language);
+
 // Where the game's translations are: beside the program's data where it is installed,
 // or in translations/ beside the program in the build folder.
 QString TranslationsFolder();
 
 // Installs in the application the translation for the desktop's languages, if the game
-// has one. Called once, after the application is made and before any window.
+// has one, and Qt's own for the same language. Called once, after the application is
+// made and before any window.
 void SpeakDesktopLanguage();
 
 }  // namespace zellan

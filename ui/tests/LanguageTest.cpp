@@ -201,6 +201,8 @@ class LanguageTest : public QObject {
 private slots:
     void desktopLanguage_data();
     void desktopLanguage();
+    void qtNamesControlsInTheLanguage_data();
+    void qtNamesControlsInTheLanguage();
     void windowReadsInItsLanguage_data() { Languages(); }
     void windowReadsInItsLanguage();
     void nothingEnglishIsLeft_data() { Languages(); }
@@ -258,6 +260,29 @@ void LanguageTest::desktopLanguage() {
     QTranslator translator;
     QCOMPARE(LoadTranslation(translator, languages, QStringLiteral(ZELLAN_BUILD_TRANSLATIONS)), loaded);
     QCOMPARE(translator.isEmpty(), loaded.isEmpty());
+}
+
+// Qt's own words in the game's language: the names of the kinds of controls that the
+// program gives a screen reader asking for them (AT-SPI's localized role names) are not
+// English. A region falls back to its language.
+void LanguageTest::qtNamesControlsInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "fr", "es", "de_AT"}) QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void LanguageTest::qtNamesControlsInTheLanguage() {
+    QFETCH(QString, language);
+    QTranslator qt;
+    QVERIFY2(LoadQtTranslation(qt, language), "no translation of Qt's own in the system's Qt translations "
+                                              "(Debian's qt6-translations-l10n)");
+    QCoreApplication::installTranslator(&qt);
+    QStringList english;
+    for (const char* kind : {"push button", "frame", "alert message"}) {
+        const QString named = QCoreApplication::translate("QSpiAccessibleBridge", kind);
+        if (named.isEmpty() || named == QLatin1String(kind)) english << QLatin1String(kind);
+    }
+    QCoreApplication::removeTranslator(&qt);
+    QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("named in English: ") + english.join(QStringLiteral(", "))));
 }
 
 // The window made in a language: the menus with their letters, the buttons, the

@@ -195,7 +195,17 @@ class Run:
         env.update({"XDG_CONFIG_HOME": home + "/.config", "XDG_DATA_HOME": home + "/.local/share",
                     "XDG_CACHE_HOME": home + "/.cache", "GSETTINGS_BACKEND": "memory"})
         if a.language:
-            env["LANGUAGE"] = a.language
+            # A desktop in that language: its locale made for this run alone (LOCPATH),
+            # as the C library needs it to take LANGUAGE at all; Orca's own words (the
+            # names of the kinds of controls) come from the C library's translations.
+            locale = {"de": "de_DE", "fr": "fr_FR", "es": "es_ES"}.get(a.language, a.language)
+            locales = self.run_dir + "/locales"
+            os.makedirs(locales, exist_ok=True)
+            made = subprocess.run(["localedef", "-i", locale, "-f", "UTF-8", "%s/%s.UTF-8" % (locales, locale)],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+            if made.returncode != 0:
+                raise HarnessError("localedef could not make the locale %s.UTF-8 (the locales package)" % locale)
+            env.update({"LOCPATH": locales, "LANG": locale + ".UTF-8", "LANGUAGE": a.language})
         self.env = env
         x.move(x.screen_size[0] - 1, x.screen_size[1] - 1)   # pointer off any window
         # Without a window manager the focus goes nowhere after a message box closes,
@@ -504,7 +514,8 @@ def main():
     ap.add_argument("--orca-debug", metavar="FILE", help="also write Orca's own debug log (large)")
     ap.add_argument("--keep", action="store_true", help="keep the run folder(s) under /tmp/orca-work")
     ap.add_argument("--language", metavar="LANGUAGE",
-                    help="the desktop's language (LANGUAGE, with LANG=C.UTF-8) for Orca and the program, e.g. de")
+                    help="the desktop's language for Orca and the program, e.g. de: LANGUAGE, and LANG its locale, "
+                         "made for the run")
     a = ap.parse_args()
     try:
         actions = parse_actions(a.actions)
