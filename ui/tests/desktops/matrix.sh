@@ -451,12 +451,16 @@ echo "$cell: messages measured (kind:squares changed): ${measured[*]}"
 desktop_launch other "${player_env[@]}" -XDG_STATE_HOME
 other=$(desktop_launch_pid other)
 find_main_window "$other"
-click_client 536 40
-for ((tries = 0; tries < 100; tries++)); do
-    [ "$(desktop_active_pid)" = "$other" ] && break
-    sleep 0.05
+# On a loaded machine a desktop may take a click before the new window is ready for
+# it, as a player may: then the player clicks once more.
+for ((clicks = 0; clicks < 3; clicks++)); do
+    click_client 536 40
+    for ((tries = 0; tries < 40; tries++)); do
+        [ "$(desktop_active_pid)" = "$other" ] && break 2
+        sleep 0.05
+    done
 done
-[ "$(desktop_active_pid)" = "$other" ] || fail "the second copy's window is not active after a click in it"
+[ "$(desktop_active_pid)" = "$other" ] || fail "the second copy's window is not active after three clicks in it"
 
 # Started again from the menu on the first copy's journal: its window comes to the front.
 desktop_launch again "${player_env[@]}"
