@@ -63,9 +63,7 @@ class BoardCursorTest : public QObject {
         fixture.reset();
         fixture.emplace();
         heard.emplace(fixture->window.get());
-        fixture->window->Load();
-        fixture->window->ShowCentred();
-        QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
+        QVERIFY(fixture->Open());
         QTRY_COMPARE(heard->said.size(), 1);
         heard->said.clear();
     }

@@ -321,9 +321,7 @@ void LanguageTest::nothingEnglishIsLeft() {
     const QList<EnglishText> english = EnglishTexts(language);
     QVERIFY(!english.isEmpty());
     WindowFixture fixture;
-    fixture.window->Load();
-    fixture.window->ShowCentred();
-    QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    QVERIFY(fixture.Open());
     QStringList shown = Texts(fixture.window.get());
     QTest::mouseClick(fixture.Find<QWidget>(QStringLiteral("imgChess43")), Qt::LeftButton);
     fixture.Find<QAction>(QStringLiteral("mnuHint"))->trigger();
@@ -352,9 +350,7 @@ void LanguageTest::menuLettersAndTypedSquares() {
     const InLanguage spoken(language);
     WindowFixture fixture;
     Heard heard(fixture.window.get());
-    fixture.window->Load();
-    fixture.window->ShowCentred();
-    QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    QVERIFY(fixture.Open());
     QMenuBar* bar = fixture.window->menuBar();
     const QStringList shared = SharedLetters(bar);
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));

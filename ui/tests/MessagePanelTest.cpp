@@ -32,9 +32,7 @@ class MessagePanelTest : public QObject {
 private slots:
     void init() {
         fixture.emplace();
-        fixture->window->Load();
-        fixture->window->ShowCentred();
-        QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
+        QVERIFY(fixture->Open());
     }
     void cleanup() { fixture.reset(); }
 

@@ -55,9 +55,7 @@ private slots:
     void init() {
         fixture.emplace();
         heard.emplace(fixture->window.get());
-        fixture->window->Load();
-        fixture->window->ShowCentred();
-        QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
+        QVERIFY(fixture->Open());
         QTRY_COMPARE(heard->said.size(), 1);
         heard->said.clear();
     }

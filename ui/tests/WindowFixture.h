@@ -176,6 +176,13 @@ struct WindowFixture {
                          __FILE__, __LINE__);
     }
 
+    // Loads the window and shows it as the program does; whether it became active.
+    [[nodiscard]] bool Open() {
+        window->Load();
+        window->ShowCentred();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
     template <typename Control>
     Control* Find(const QString& name) const {
         return window->findChild<Control*>(name);
