@@ -144,6 +144,10 @@ desktop_look() {
 }
 desktop_launches_pending() { shell_eval "imports.gi.Shell.WindowTracker.get_default().get_startup_sequences().length"; }
 desktop_active_pid() { shell_eval "global.display.focus_window ? global.display.focus_window.get_pid() : 0"; }
+desktop_pick() {
+    shell_eval "global.get_window_actors().map(a => a.meta_window).filter(w => w.get_pid() === $1)
+        .forEach(w => w.activate(global.get_current_time()))" >/dev/null
+}
 desktop_click() { shell_eval "global.zellanTest.click($1, $2)" >/dev/null; }
 desktop_return() { shell_eval "global.zellanTest.key(imports.gi.Clutter.KEY_Return)" >/dev/null; }
 desktop_screenshot() {

@@ -128,6 +128,11 @@ desktop_look() {
 desktop_active_pid() {
     kwin_script "console.log(activeWindow ? activeWindow.pid : 0);"
 }
+desktop_pick() {
+    kwin_script "for (const w of windows) if (w.pid === $1 && w.normalWindow) {
+            if (workspace.activeWindow !== undefined) workspace.activeWindow = w; else workspace.activeClient = w;
+        }" >/dev/null || true
+}
 # kwin_wayland: its output, drawn in a window at the top left of its Xvfb, is the
 # whole screen. kwin_x11: ScreenShot2 writes the picture's pixels into a pipe and tells
 # their layout.

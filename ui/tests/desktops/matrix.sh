@@ -190,6 +190,8 @@ run_exec_line() {
 #                               MAXIMISABLE", each yes or no, as the desktop sees it
 #                               (DECORATED: the desktop draws its title bar)
 #   desktop_active_pid          the process whose window is active
+#   desktop_pick PID            activates the main window of process PID as the task bar
+#                               does when the player picks it there
 #   desktop_click X Y           a click of the left button at X, Y of the screen
 #   desktop_return              a press of Return, to the active window
 #   desktop_screenshot FILE     the screen, as the compositor shows it, in a PNG file
@@ -212,6 +214,10 @@ desktop_launches_pending() { :; }
 desktop_windows() { x11_windows_of "$1"; }
 desktop_look() { x11_look "$1"; }
 desktop_active_pid() { x11_active_pid; }
+desktop_pick() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$1" 2>/dev/null); do xdotool windowactivate "$id" 2>/dev/null; done
+}
 desktop_click() { x11_click "$1" "$2"; }
 desktop_return() { x11_return; }
 desktop_screenshot() { x11_screenshot "$1"; }
@@ -451,16 +457,23 @@ echo "$cell: messages measured (kind:squares changed): ${measured[*]}"
 desktop_launch other "${player_env[@]}" -XDG_STATE_HOME
 other=$(desktop_launch_pid other)
 find_main_window "$other"
-# On a loaded machine a desktop may take a click before the new window is ready for
-# it, as a player may: then the player clicks once more.
-for ((clicks = 0; clicks < 3; clicks++)); do
-    click_client 536 40
+# The player clicks in it. A desktop may instead have opened it behind the active window
+# (KWin's focus stealing prevention does so now and then, and places it right over the
+# first): the player then picks it from the task bar.
+click_client 536 40
+for ((tries = 0; tries < 40; tries++)); do
+    [ "$(desktop_active_pid)" = "$other" ] && break
+    sleep 0.05
+done
+if [ "$(desktop_active_pid)" != "$other" ]; then
+    echo "$cell: the second copy opened behind the first; picked from the task bar"
+    desktop_pick "$other"
     for ((tries = 0; tries < 40; tries++)); do
-        [ "$(desktop_active_pid)" = "$other" ] && break 2
+        [ "$(desktop_active_pid)" = "$other" ] && break
         sleep 0.05
     done
-done
-[ "$(desktop_active_pid)" = "$other" ] || fail "the second copy's window is not active after three clicks in it"
+fi
+[ "$(desktop_active_pid)" = "$other" ] || fail "the second copy's window is not active, clicked and picked from the task bar"
 
 # Started again from the menu on the first copy's journal: its window comes to the front.
 desktop_launch again "${player_env[@]}"
