@@ -54,17 +54,7 @@ std::string CursorSaid(const Game& game, i16 square, const Language& language) {
     }
     if (!IsPlayable(face)) return Fill(said, {SquareName(square)});
 
-    // What a disc of the side to move would turn there, line by line as Check_Out
-    // finds them.
-    const i16 x = SquareX(square);
-    const i16 y = SquareY(square);
-    std::vector<i16> turned;
-    for (i16 d = 0; d < 8; ++d) {
-        const i16 flanked = game.Check_Out(x, y, d);
-        for (i16 k = 1; k <= flanked; ++k)
-            turned.push_back(SquareIndex(static_cast<i16>(x + k * game.Direction[d][0]),
-                                         static_cast<i16>(y + k * game.Direction[d][1])));
-    }
+    const std::vector<i16> turned = game.WouldTurn(square);
     const int count = Count(turned);
     const bool black = game.Turn == 0;
     if (face == Face::Hint && black)

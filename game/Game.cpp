@@ -53,6 +53,19 @@ i16 Game::Check_Out(i16 x, i16 y, i16 d) const {
     return -1;
 }
 
+std::vector<i16> Game::WouldTurn(i16 index) const {
+    const i16 x = SquareX(index);
+    const i16 y = SquareY(index);
+    std::vector<i16> turned;
+    for (i16 d = 0; d <= 7; ++d) {
+        const i16 n = Check_Out(x, y, d);
+        for (i16 k = 1; k <= n; ++k)
+            turned.push_back(
+                SquareIndex(static_cast<i16>(x + k * Direction[d][0]), static_cast<i16>(y + k * Direction[d][1])));
+    }
+    return turned;
+}
+
 void Game::ClearMarks() {
     for (Face& face : Faces)
         if (face == Face::Legal || face == Face::Hint) face = Face::Empty;

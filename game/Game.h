@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace zellan {
 
@@ -73,6 +74,10 @@ public:
     // direction d: 1..6, or -1 when the line captures nothing. Never 0. The square
     // itself is not examined. 1 <= x, y <= 8, 0 <= d <= 7.
     i16 Check_Out(i16 x, i16 y, i16 d) const;
+
+    // The squares a disc of the side to move on square `index` would turn, listed as
+    // FlipDiscs would turn them (by direction 0..7, outward within one). Nothing changes.
+    std::vector<i16> WouldTurn(i16 index) const;
 
     // Legal and Hint faces back to Empty; discs and Board untouched.
     void ClearMarks();

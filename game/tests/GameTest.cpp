@@ -229,8 +229,8 @@ TEST(Counting, GameOverDueOnFullBoardOrAtOnce) {
 
 TEST(RandomGames, InvariantsHoldAndEveryMoveTakesBack) {
     // Whole random games: after every move and pass the codes agree with the faces and
-    // the marks are exact; the disc counts move by the flip list; taking a move back
-    // restores the position before it.
+    // the marks are exact; the disc counts move by the flip list, which WouldTurn
+    // foresaw; taking a move back restores the position before it.
     std::mt19937 random(20261213);
     for (int game = 0; game < 200; ++game) {
         Game g = NewGame();
@@ -255,8 +255,10 @@ TEST(RandomGames, InvariantsHoldAndEveryMoveTakesBack) {
             before.ClearMarks();
             const i16 own = g.OwnCode(), opp = g.OpponentCode();
             const i16 ownBefore = g.DiscCount(own), oppBefore = g.DiscCount(opp);
+            const std::vector<i16> foreseen = g.WouldTurn(square);
             g.PlaceDisc(square);
             ASSERT_GT(g.LastFlipCount, 0);
+            EXPECT_EQ(std::vector<i16>(g.Flipped.begin() + 1, g.Flipped.begin() + 1 + g.LastFlipCount), foreseen);
             EXPECT_EQ(g.DiscCount(own), ownBefore + 1 + g.LastFlipCount);
             EXPECT_EQ(g.DiscCount(opp), oppBefore - g.LastFlipCount);
             g.PassTurn();
