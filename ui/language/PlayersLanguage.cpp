@@ -29,28 +29,37 @@ QStringList DesktopLanguages(const QProcessEnvironment& environment) {
     return languages;
 }
 
+namespace {
+
+// Loads into `translator` the file `prefix`_`language`.qm of `folder`, or failing that the
+// one of the language without its region ("de_AT", then "de"), named exactly: QTranslator
+// would otherwise try shorter names of its own. Returns the name loaded, or an empty
+// string.
+QString LoadNamed(QTranslator& translator, const QDir& folder, const QString& prefix, const QString& language) {
+    for (const QString& name : {language, language.section(u'_', 0, 0)}) {
+        const QString file = folder.filePath(QStringLiteral("%1_%2.qm").arg(prefix, name));
+        if (QFileInfo::exists(file) && translator.load(file)) return name;
+    }
+    return {};
+}
+
+}  // namespace
+
 QString LoadTranslation(QTranslator& translator, const QStringList& languages, const QString& folder) {
     for (const QString& entry : languages) {
         const QString language = entry.section(u'_', 0, 0);
         // The texts are written in English: an English desktop, or one that prefers
         // English to the languages after it, reads them as they are.
         if (language == QLatin1String("en") || language == QLatin1String("C")) return {};
-        for (const QString& name : {entry, language}) {
-            // Named exactly: QTranslator would otherwise try shorter names of its own.
-            const QString file = QDir(folder).filePath(QStringLiteral("zellan_%1.qm").arg(name));
-            if (QFileInfo::exists(file) && translator.load(file)) return name;
-        }
+        if (const QString loaded = LoadNamed(translator, QDir(folder), QStringLiteral("zellan"), entry); !loaded.isEmpty())
+            return loaded;
     }
     return {};
 }
 
 bool LoadQtTranslation(QTranslator& translator, const QString& language) {
     const QDir folder(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    for (const QString& name : {language, language.section(u'_', 0, 0)}) {
-        const QString file = folder.filePath(QStringLiteral("qtbase_%1.qm").arg(name));
-        if (QFileInfo::exists(file) && translator.load(file)) return true;
-    }
-    return false;
+    return !LoadNamed(translator, folder, QStringLiteral("qtbase"), language).isEmpty();
 }
 
 QString TranslationsFolder() {
